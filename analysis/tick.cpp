@@ -1,0 +1,53 @@
+#include <exception>
+#include <iostream>
+
+#include "workspace/workspace.h"
+
+namespace vantrel {
+
+namespace {
+
+// A phase that fails is reported on stderr and the loop carries on.
+template <typename Phase>
+void run_phase(const char* name, Phase&& phase)
+{
+    try {
+        phase();
+    } catch (const std::exception& error) {
+        std::cerr << "vantrel: " << name << ": " << error.what() << std::endl;
+    }
+}
+
+}  // namespace
+
+// Once, at the first entry into the workspace, when the canvas has its real
+// size: the default picture again at that size, and the preset points
+// fitted to the canvas.
+void Workspace::first_entry_setup()
+{
+    const auto [width, height] = edges_;
+    session_.costil = 2;
+    for (PointF& point : state_.demo_points) {
+        point.x = point.x * width / kDemoReferenceWidth;
+        point.y = point.y * height / kDemoReferenceHeight;
+    }
+    load_img(std::string(kDefaultPicture));
+}
+
+void Workspace::tick()
+{
+    edges_ = {canvas_.width(), canvas_.height()};
+    if (session_.costil == 1)
+        run_phase("first entry", [this] { first_entry_setup(); });
+    if (state_.demo_state)
+        run_phase("demonstration", [this] { demo_phase(); });
+    if (state_.animation_state)
+        run_phase("animation", [this] { animation_phase(); });
+    if (state_.calculation_state) {
+        run_phase("calculation", [this] { calculation_phase(); });
+        if (session_.costil == 0)
+            ui_.maximise_window();
+    }
+}
+
+}  // namespace vantrel

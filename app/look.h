@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+
+class QAbstractButton;
+class QLabel;
+class QWidget;
+
+namespace vantrel {
+
+// The program's look: black "Times New Roman" text on white, raised buttons
+// and sunken value boxes with 3-pixel borders, sizes in text units (average
+// character widths and text lines of the widget's own font).
+QFont times_font(int points, bool bold = false);
+
+void make_white(QWidget* widget);
+void style_button(QAbstractButton* button, const QFont& font, int width_chars, int height_lines);
+void style_label(QLabel* label, const QFont& font, int width_chars = 0, int height_lines = 0,
+                 bool sunken = false);
+
+constexpr int kBorderWidth = 3;
+
+}  // namespace vantrel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+namespace vantrel {
+
+class VantrelApp;
+
+// A full-size page of the window. It keeps the window as its controller,
+// through which it switches pages, sets the title and closes the window.
+class Page : public QWidget {
+    Q_OBJECT
+public:
+    Page(QWidget* parent, VantrelApp& controller);
+
+    // Switches the page's captions to the language other than the one the
+    // language flag names (called by the language toggle before the flag flips).
+    virtual void lang() {}
+
+protected:
+    VantrelApp& controller;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QWidget>
+#include <map>
+
+#include "workspace/workspace_state.h"
+
+class QStackedLayout;
+
+namespace vantrel {
+
+class Page;
+
+// The same three pages as the window's registry, reachable from anywhere so
+// that the title page's language toggle can switch the other two.
+extern std::map<QString, Page*> gl_frames;
+
+// The top-level window: one container whose single cell holds the three
+// pages stacked; the page on top is the one shown.
+class VantrelApp : public QWidget {
+    Q_OBJECT
+public:
+    explicit VantrelApp(QWidget* parent = nullptr);
+    ~VantrelApp() override;
+
+    void show_frame(const QString& page_name);
+    Page* current_page() const;
+
+    std::map<QString, Page*> frames;
+    SessionFlags& session() { return session_; }
+
+private:
+    SessionFlags session_;
+    QWidget* container_ = nullptr;
+    QStackedLayout* stack_ = nullptr;
+};
+
+}  // namespace vantrel

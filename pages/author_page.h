@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/caption_table.h"
+#include "app/page.h"
+
+namespace vantrel {
+
+// The authors page: three credit columns under the logo and a way back.
+class AuthorPage : public Page {
+    Q_OBJECT
+public:
+    static constexpr int kPhotoWidth = 240;
+    static constexpr int kPhotoHeight = 315;
+
+    AuthorPage(QWidget* parent, VantrelApp& controller);
+
+    void menu();
+    void lang() override;
+
+    const CaptionTable& captions() const { return captions_; }
+
+private:
+    void add_credit(QWidget* row, const QString& role_ru, const QString& role_en,
+                    const char* photo, const QString& name_ru, const QString& name_en);
+
+    CaptionTable captions_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,98 @@
+#include "pages/start_page.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/error_report.h"
+#include "app/look.h"
+#include "app/vantrel_app.h"
+#include "pages/page_header.h"
+
+namespace vantrel {
+
+StartPage::StartPage(QWidget* parent, VantrelApp& controller_window)
+    : Page(parent, controller_window), document_opener(&QDesktopServices::openUrl)
+{
+    controller.setWindowTitle(QStringLiteral("Вантрель"));
+    controller.setWindowState(controller.windowState() & ~Qt::WindowMaximized);
+
+    auto* column = new QVBoxLayout(this);
+    column->setSpacing(0);
+    add_page_header(this, column, captions_, QStringLiteral("Вантрель"), QStringLiteral("Vantrel"));
+    add_button(QStringLiteral("Запуск"), QStringLiteral("Start"), &StartPage::start);
+    add_button(QStringLiteral("Теория"), QStringLiteral("Theory"), &StartPage::theory);
+    add_button(QStringLiteral("Авторы"), QStringLiteral("Authors"), &StartPage::authors);
+    add_button(QStringLiteral("English"), QStringLiteral("Русский"), &StartPage::lang);
+    add_button(QStringLiteral("Выход"), QStringLiteral("Exit"), &StartPage::exit_button);
+    column->addStretch(1);
+}
+
+QPushButton* StartPage::add_button(const QString& russian, const QString& english,
+                                   void (StartPage::*handler)())
+{
+    auto* button = new QPushButton(russian, this);
+    style_button(button, times_font(20), 30, 2);
+    connect(button, &QPushButton::clicked, this, handler);
+    add_centred(static_cast<QBoxLayout*>(layout()), button, 10);
+    captions_.add(button, russian, english);
+    return button;
+}
+
+void StartPage::start()
+{
+    if (controller.session().costil == 0)
+        controller.session().costil = 1;
+    controller.show_frame(QStringLiteral("MenuPage"));
+}
+
+void StartPage::theory()
+{
+    open_file(QStringLiteral("theory.pdf"));
+}
+
+void StartPage::authors()
+{
+    controller.show_frame(QStringLiteral("AuthorPage"));
+}
+
+void StartPage::lang()
+{
+    gl_frames.at(QStringLiteral("AuthorPage"))->lang();
+    gl_frames.at(QStringLiteral("MenuPage"))->lang();
+    SessionFlags& session = controller.session();
+    if (session.english == 0) {
+        controller.setWindowTitle(QStringLiteral("Vantrel"));
+        captions_.apply(true);
+        session.english = 1;
+    } else {
+        controller.setWindowTitle(QStringLiteral("Вантрель"));
+        captions_.apply(false);
+        session.english = 0;
+    }
+}
+
+void StartPage::exit_button()
+{
+    controller.close();
+    QCoreApplication::quit();
+}
+
+bool StartPage::open_file(const QString& filename)
+{
+    const QFileInfo file(filename);
+    const QString path = file.absoluteFilePath();
+    if (!file.isFile() || !file.isReadable()) {
+        report_to_user(this, QStringLiteral("%1: the file is missing or cannot be read").arg(path));
+        return false;
+    }
+    if (!document_opener(QUrl::fromLocalFile(path))) {
+        report_to_user(this, QStringLiteral("%1: no viewer accepted the document").arg(path));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vantrel

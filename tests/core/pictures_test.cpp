@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "test_support.h"
+
+namespace vantrel {
+namespace {
+
+using testing::ScratchDataDir;
+using testing::WorkspaceRig;
+using testing::write_picture;
+
+// Mean red value of a picture's left and right quarters.
+std::pair<double, double> left_right_red(const Picture& picture)
+{
+    double left = 0, right = 0;
+    int count = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width / 4; ++x) {
+            left += picture.pixels[(static_cast<std::size_t>(y) * picture.width + x) * picture.channels];
+            right += picture.pixels[(static_cast<std::size_t>(y) * picture.width + picture.width - 1 - x) *
+                                    picture.channels];
+            ++count;
+        }
+    }
+    return {left / count, right / count};
+}
+
+TEST(Pictures, StepsThroughTheCatalogueAsInTheExample)
+{
+    ScratchDataDir data;
+    write_picture("pics/a.jpg", 30, 20);
+    write_picture("pics/b.jpg", 30, 20);
+    WorkspaceRig rig;
+    auto& s = rig.workspace.state();
+    s.img_names = {"pics/a.jpg", "pics/flower.jpg", "pics/b.jpg"};
+    ASSERT_EQ(s.counter, 1);
+
+    std::vector<std::string> shown;
+    for (int i = 0; i < 3; ++i) {
+        rig.workspace.image_next(1);
+        shown.push_back(rig.ui.name_label);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"pics/b.jpg", "pics/a.jpg", "pics/flower.jpg"}));
+    rig.workspace.image_next(-1);
+    EXPECT_EQ(rig.ui.name_label, "pics/a.jpg");
+    EXPECT_EQ(*s.img_name, "pics/a.jpg");
+}
+
+TEST(Pictures, AStepClearsTheChainAndFillsTheCanvas)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig(300, 170);
+    auto& s = rig.workspace.state();
+    s.img_names = {"pics/flower.jpg"};
+    s.counter = 0;
+    rig.click(10, 10);
+    rig.workspace.image_next(1);
+    EXPECT_TRUE(s.points.empty());
+    EXPECT_EQ(rig.workspace.canvas().size(), 1u);
+    EXPECT_EQ(s.img->width, 300);
+    EXPECT_EQ(s.img->height, 170);
+    EXPECT_TRUE(s.calculation_state);
+}
+
+TEST(Pictures, AStepOntoABrokenFileMovesOnButShowsNothingNew)
+{
+    ScratchDataDir data;
+    std::ofstream("pics/broken.jpg") << "this is not a picture";
+    WorkspaceRig rig;
+    auto& s = rig.workspace.state();
+    s.img_names = {"pics/flower.jpg", "pics/broken.jpg", "pics/leaves.png"};
+    s.counter = 0;
+    rig.click(10, 10);
+    rig.click(40, 10);
+    const PictureHandle picture = s.img;
+
+    rig.workspace.image_next(1);
+    EXPECT_EQ(s.counter, 1);
+    ASSERT_EQ(rig.ui.errors.size(), 1u);
+    EXPECT_NE(rig.ui.errors[0].find("pics/broken.jpg"), std::string::npos);
+    EXPECT_EQ(s.img, picture);
+    EXPECT_EQ(*s.img_name, "pics/flower.jpg");
+    EXPECT_EQ(rig.ui.name_label, "pics/flower.jpg");
+    EXPECT_EQ(s.points.size(), 2u);
+
+    rig.workspace.image_next(1);  // the next step goes past it
+    EXPECT_EQ(s.counter, 2);
+    EXPECT_EQ(rig.ui.name_label, "pics/leaves.png");
+    EXPECT_TRUE(s.points.empty());
+}
+
+TEST(Pictures, UploadsJoinTheCatalogueAndFailuresChangeNothing)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig(320, 180);
+    auto& s = rig.workspace.state();
+    rig.click(10, 10);
+    rig.click(50, 50);
+    const auto names = s.img_names;
+    const int counter = s.counter;
+    const PictureHandle picture = s.img;
+
+    rig.ui.next_file.reset();  // dialog cancelled
+    rig.workspace.load_img(std::nullopt);
+    EXPECT_EQ(s.img_names, names);
+    EXPECT_EQ(s.img, picture);
+    EXPECT_TRUE(rig.ui.errors.empty());
+
+    std::ofstream("empty.jpg").close();
+    rig.ui.next_file = (data.path() / "empty.jpg").string();
+    rig.workspace.load_img(std::nullopt);
+    EXPECT_EQ(s.img_names, names);
+    EXPECT_EQ(s.img, picture);
+    EXPECT_EQ(*s.img_name, "pics/flower.jpg");
+    ASSERT_EQ(rig.ui.errors.size(), 1u);
+    EXPECT_NE(rig.ui.errors[0].find("empty.jpg"), std::string::npos);
+
+    const std::string upload = (data.path() / "моё фото 'x'.png").string();
+    write_picture(upload, 50, 40, 10, 10, 200);
+    rig.ui.next_file = upload;
+    rig.workspace.load_img(std::nullopt);
+    EXPECT_EQ(s.img_names.back(), upload);
+    EXPECT_EQ(s.img_names.size(), names.size() + 1);
+    EXPECT_EQ(s.counter, counter);
+    EXPECT_EQ(rig.ui.name_label, upload);
+    EXPECT_EQ(s.img->width, 320);
+    // The chain stays, above the new picture.
+    EXPECT_EQ(s.points.size(), 2u);
+    const auto& items = rig.workspace.canvas().items();
+    EXPECT_EQ(items.front().kind, ItemKind::picture);
+    EXPECT_EQ(rig.workspace.canvas().count(ItemKind::picture), 1u);
+
+    // Stepping round the catalogue reaches the upload.
+    s.counter = static_cast<int>(s.img_names.size()) - 2;
+    rig.workspace.image_next(1);
+    EXPECT_EQ(rig.ui.name_label, upload);
+}
+
+TEST(Pictures, ResizesStretchFromTheDecodedPictureNotFromTheLastStretch)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig;
+    auto& s = rig.workspace.state();
+    rig.click(5, 5);
+    rig.workspace.resize_image(1, 1);
+    rig.workspace.tick();
+    rig.workspace.resize_image(640, 360);
+    EXPECT_TRUE(s.calculation_state);
+    ASSERT_EQ(s.img->width, 640);
+    ASSERT_EQ(s.img->height, 360);
+    const auto [left, right] = left_right_red(*s.img);
+    EXPECT_LT(left, right - 10);  // still two halves, not one flat colour
+    // The picture stays beneath the chain.
+    EXPECT_EQ(rig.workspace.canvas().items().front().kind, ItemKind::picture);
+    EXPECT_EQ(rig.workspace.canvas().count(ItemKind::picture), 1u);
+    EXPECT_EQ(rig.workspace.canvas().items().back().id, s.ghost_point_obj.back());
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,94 @@
+#pragma once
+
+// Shared pieces of the core tests: a recording stand-in for the workspace
+// page, a fake clock, and a scratch working directory with small pictures.
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/histogram_plan.h"
+#include "workspace/workspace.h"
+#include "workspace/workspace_ui.h"
+
+namespace vantrel::testing {
+
+class RecordingUi : public WorkspaceUi {
+public:
+    void set_start_text(const std::string& text) override { start_text = text; }
+    void set_name_label(const std::string& text) override { name_label = text; }
+    void set_values(const std::string& v, const std::string& m, const std::string& c) override
+    {
+        variance = v;
+        mean = m;
+        coef = c;
+        ++values_shown;
+    }
+    void show_histogram(const HistogramPlan& plan) override
+    {
+        last_plan = plan;
+        ++charts_shown;
+    }
+    std::pair<int, int> page_size() const override { return page; }
+    void maximise_window() override { ++maximise_requests; }
+    std::optional<std::string> choose_picture_file() override { return next_file; }
+    void report_error(const std::string& message) override { errors.push_back(message); }
+
+    std::string start_text, name_label, variance, mean, coef;
+    int values_shown = 0;
+    int charts_shown = 0;
+    int maximise_requests = 0;
+    HistogramPlan last_plan;
+    std::pair<int, int> page{1600, 900};
+    std::optional<std::string> next_file;
+    std::vector<std::string> errors;
+};
+
+// A clock the test moves by hand.
+struct FakeClock {
+    std::chrono::steady_clock::time_point now{};
+    Clock function()
+    {
+        return [this] { return now; };
+    }
+};
+
+// Writes a picture file (format from the extension) filled with one colour,
+// with a darker left half so stretching is visible.
+void write_picture(const std::filesystem::path& path, int width, int height,
+                   unsigned char r = 40, unsigned char g = 160, unsigned char b = 60,
+                   bool with_alpha = false);
+
+// A fresh temporary folder made the working directory for the test's
+// lifetime, holding pics/flower.jpg (64 x 36), pics/leaves.png and
+// cursor.png, as the program's data folder would.
+class ScratchDataDir {
+public:
+    ScratchDataDir();
+    ~ScratchDataDir();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
+
+// A workspace built as the page builds it: catalogue, default picture,
+// slider at 750, first tick; then the canvas resized to width x height.
+struct WorkspaceRig {
+    explicit WorkspaceRig(int width = 1280, int height = 720);
+
+    void run_ticks(int count, std::chrono::milliseconds step = std::chrono::milliseconds(10));
+    // Ticks until the flag clears, at most limit ticks; returns ticks run.
+    int ticks_until_idle(int limit = 100000);
+    void click(int x, int y) { workspace.add_point(x, y); }
+
+    SessionFlags session;
+    RecordingUi ui;
+    FakeClock clock;
+    Workspace workspace;
+};
+
+}  // namespace vantrel::testing

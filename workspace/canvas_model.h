@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <unordered_map>
+
+#include "workspace/picture.h"
+
+namespace vantrel {
+
+using ItemId = std::int64_t;
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// Colours by name: "#rrggbb", or the X11 names the workspace uses
+// ("purple" is X11's (160, 32, 240), "white", "black").
+Rgb color_from_name(const std::string& name);
+
+enum class ItemKind { picture, oval, line, rectangle };
+
+// One item of the canvas display list. Coordinates are canvas pixels from
+// the top-left corner; for a picture (x1, y1) is its top-left corner, for an
+// oval or rectangle the bounding box is (x1, y1)-(x2, y2), for a line the
+// end points.
+struct CanvasItem {
+    ItemId id = 0;
+    ItemKind kind = ItemKind::oval;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Rgb fill{};
+    bool filled = true;
+    Rgb outline{};       // outline of ovals and rectangles, colour of lines
+    double width = 1.0;  // outline or line width in pixels
+    PictureHandle picture;
+    std::uint64_t z = 0;  // stacking key: larger is higher; raising gives a new one
+};
+
+// The canvas as data: items with ids in stacking order (first = bottom).
+// The canvas view paints it; tests read it. Every operation is O(1), so an
+// animation frame that raises and redraws every point of a long chain costs
+// time linear in the chain.
+class CanvasModel {
+public:
+    ItemId create_picture(double x, double y, PictureHandle picture);
+    ItemId create_oval(double x1, double y1, double x2, double y2, Rgb fill, Rgb outline,
+                       double width = 1.0);
+    ItemId create_line(double x1, double y1, double x2, double y2, Rgb color, double width);
+    ItemId create_rectangle(double x1, double y1, double x2, double y2, Rgb fill, Rgb outline,
+                            double width = 1.0);
+
+    void move(ItemId id, double dx, double dy);
+    void raise(ItemId id);  // to the top of the stacking order
+    void lower(ItemId id);  // to the bottom
+    void remove(ItemId id);
+    void clear();
+
+    const CanvasItem* find(ItemId id) const;
+    const std::list<CanvasItem>& items() const { return items_; }  // bottom to top
+    std::size_t size() const { return items_.size(); }
+    std::size_t count(ItemKind kind) const;
+
+    // The lowest stacking key moved, raised or removed since the last call
+    // of mark_settled(): items below it are unchanged, so a view may keep
+    // them painted. UINT64_MAX when nothing below the top has changed.
+    std::uint64_t lowest_touched() const { return lowest_touched_; }
+    void mark_settled() { lowest_touched_ = UINT64_MAX; }
+
+    // Size reported by the canvas widget; 1 x 1 until it is laid out.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void set_size(int width, int height);
+
+    // Bumped on every change so a view knows when to repaint.
+    std::uint64_t revision() const { return revision_; }
+
+private:
+    ItemId add(CanvasItem item);
+    void touch(std::uint64_t z);
+    void renumber();
+
+    std::list<CanvasItem> items_;
+    std::unordered_map<ItemId, std::list<CanvasItem>::iterator> index_;
+    ItemId next_id_ = 1;
+    std::uint64_t next_z_ = 1;
+    std::uint64_t lowest_touched_ = UINT64_MAX;
+    int width_ = 1;
+    int height_ = 1;
+    std::uint64_t revision_ = 0;
+};
+
+}  // namespace vantrel

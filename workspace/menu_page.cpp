@@ -1,0 +1,336 @@
+#include "workspace/menu_page.h"
+
+#include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "analysis/histogram_chart.h"
+#include "analysis/histogram_plan.h"
+#include "app/error_report.h"
+#include "app/look.h"
+#include "app/vantrel_app.h"
+#include "workspace/canvas_view.h"
+
+namespace vantrel {
+
+// A raised column frame whose preferred width is set from outside: the
+// left column takes the histogram's width, and may still shrink with the
+// window.
+class SizedFrame : public QFrame {
+public:
+    explicit SizedFrame(QWidget* parent) : QFrame(parent)
+    {
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setLineWidth(kBorderWidth);
+        make_white(this);
+    }
+    void set_preferred_width(int width)
+    {
+        if (width == preferred_width_)
+            return;
+        preferred_width_ = width;
+        updateGeometry();
+    }
+    QSize sizeHint() const override
+    {
+        const QSize hint = QFrame::sizeHint();
+        return preferred_width_ > 0 ? QSize(preferred_width_, hint.height()) : hint;
+    }
+    QSize minimumSizeHint() const override { return {2 * kBorderWidth + 1, 2 * kBorderWidth + 1}; }
+
+private:
+    int preferred_width_ = 0;
+};
+
+namespace {
+const QFont& workspace_font()
+{
+    static const QFont font = times_font(18);
+    return font;
+}
+}  // namespace
+
+MenuPage::MenuPage(QWidget* parent, VantrelApp& controller_window)
+    : Page(parent, controller_window),
+      workspace_(std::make_unique<Workspace>(*this, controller_window.session()))
+{
+    tick_timer_.setSingleShot(true);
+    tick_timer_.setTimerType(Qt::PreciseTimer);
+    tick_timer_.setInterval(kTickMs);
+    connect(&tick_timer_, &QTimer::timeout, this, &MenuPage::tick);
+
+    workspace_->build_catalogue();
+
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    build_left_column();
+    columns->addWidget(left_column_, 0);
+    build_right_column();
+
+    tick();
+}
+
+void MenuPage::build_left_column()
+{
+    left_column_ = new SizedFrame(this);
+    auto* grid = new QGridLayout(left_column_);
+    grid->setContentsMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth);
+    grid->setSpacing(0);
+    canvas_view_ = new CanvasView(workspace_->canvas(), left_column_);
+    canvas_view_->setObjectName(QStringLiteral("canvas"));
+    canvas_view_->on_resize = [this](int width, int height) {
+        handle([&] { workspace_->resize_image(width, height); });
+    };
+    chart_ = new HistogramChart(left_column_);
+    chart_->setObjectName(QStringLiteral("histogram"));
+    grid->addWidget(canvas_view_, 0, 0);
+    grid->addWidget(chart_, 1, 0);
+    grid->setRowStretch(0, 5);
+    grid->setRowStretch(1, 1);
+}
+
+void MenuPage::build_right_column()
+{
+    auto* column = new SizedFrame(this);
+    static_cast<QBoxLayout*>(layout())->addWidget(column, 1);
+    auto* rows = new QVBoxLayout(column);
+    rows->setContentsMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth);
+
+    auto* menu_row = new QWidget(column);
+    make_white(menu_row);
+    auto* menu_layout = new QHBoxLayout(menu_row);
+    menu_layout->setContentsMargins(0, 0, 0, 0);
+    auto* menu_button = new QPushButton(QStringLiteral("Меню"), menu_row);
+    style_button(menu_button, workspace_font(), 15, 2);
+    connect(menu_button, &QPushButton::clicked, this, &MenuPage::menu);
+    menu_layout->addWidget(menu_button);
+    rows->addWidget(menu_row, 1, Qt::AlignCenter);
+    captions_.add(menu_button, QStringLiteral("Меню"), QStringLiteral("Menu"));
+
+    add_caption(column, QStringLiteral("Дисперсия"), QStringLiteral("Variance"));
+    variance_box_ = add_value_box(column);
+    add_caption(column, QStringLiteral("Среднее"), QStringLiteral("Mean"));
+    mean_box_ = add_value_box(column);
+    add_caption(column, QStringLiteral("Коэф-т периодичности"),
+                QStringLiteral("Periodicity coefficient"));
+    coef_box_ = add_value_box(column);
+    add_caption(column, QStringLiteral("Скорость анимации"), QStringLiteral("Animation speed"));
+    build_speed_row(column);
+    build_selector_row(column);
+
+    add_action(column, QStringLiteral("Добавить фото"), QStringLiteral("Upload photo"),
+               &MenuPage::upload);
+    start_button_ = add_action(column, QStringLiteral("Старт"), QStringLiteral("Start"),
+                               &MenuPage::start);
+    add_action(column, QStringLiteral("Очистить"), QStringLiteral("Clear"), &MenuPage::clear);
+    add_action(column, QStringLiteral("Демонстрация"), QStringLiteral("Demonstration"),
+               &MenuPage::demonstration);
+}
+
+QLabel* MenuPage::add_caption(QWidget* column, const QString& russian, const QString& english)
+{
+    auto* caption = new QLabel(russian, column);
+    style_label(caption, workspace_font(), 20);
+    static_cast<QBoxLayout*>(column->layout())->addWidget(caption, 1, Qt::AlignCenter);
+    captions_.add(caption, russian, english);
+    return caption;
+}
+
+QLabel* MenuPage::add_value_box(QWidget* column)
+{
+    auto* box = new QLabel(QStringLiteral("0"), column);
+    style_label(box, workspace_font(), 18, 2, true);
+    static_cast<QBoxLayout*>(column->layout())->addWidget(box, 1, Qt::AlignCenter);
+    return box;
+}
+
+QPushButton* MenuPage::add_action(QWidget* column, const QString& russian, const QString& english,
+                                  void (MenuPage::*handler)())
+{
+    auto* button = new QPushButton(russian, column);
+    style_button(button, workspace_font(), 20, 2);
+    connect(button, &QPushButton::clicked, this, handler);
+    static_cast<QBoxLayout*>(column->layout())->addWidget(button, 1, Qt::AlignCenter);
+    captions_.add(button, russian, english);
+    return button;
+}
+
+void MenuPage::build_speed_row(QWidget* column)
+{
+    auto* row = new QWidget(column);
+    make_white(row);
+    auto* layout = new QVBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* value = new QLabel(row);
+    style_label(value, workspace_font());
+    value->setObjectName(QStringLiteral("speed_value"));
+    slider_ = new QSlider(Qt::Horizontal, row);
+    slider_->setRange(500, 1000);
+    slider_->setSingleStep(1);
+    slider_->setFixedSize(200, 20);
+    layout->addWidget(value, 0, Qt::AlignHCenter);
+    layout->addWidget(slider_, 0, Qt::AlignHCenter);
+    connect(slider_, &QSlider::valueChanged, this, [this, value](int position) {
+        value->setText(QString::number(position));
+        workspace_->speed_wrap(position);
+    });
+    slider_->setValue(750);
+    static_cast<QBoxLayout*>(column->layout())->addWidget(row, 1, Qt::AlignCenter);
+}
+
+void MenuPage::build_selector_row(QWidget* column)
+{
+    auto* row = new QWidget(column);
+    make_white(row);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* previous = new QPushButton(QStringLiteral("<"), row);
+    style_button(previous, workspace_font(), 3, 1);
+    connect(previous, &QPushButton::clicked, this, &MenuPage::image_previous);
+    layout->addWidget(previous);
+
+    name_label_ = new QLabel(QString::fromStdString(workspace_->state().img_names.front()), row);
+    style_label(name_label_, workspace_font(), 20);
+    name_label_->setObjectName(QStringLiteral("picture_name"));
+    layout->addWidget(name_label_);
+
+    workspace_->load_default_picture();
+    canvas_view_->on_left_press = [this](int x, int y) {
+        handle([&] { workspace_->add_point(x, y); });
+    };
+
+    auto* following = new QPushButton(QStringLiteral(">"), row);
+    style_button(following, workspace_font(), 3, 1);
+    connect(following, &QPushButton::clicked, this, &MenuPage::image_following);
+    layout->addWidget(following);
+    static_cast<QBoxLayout*>(column->layout())->addWidget(row, 1, Qt::AlignCenter);
+}
+
+template <typename Handler>
+void MenuPage::handle(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        report_error(error.what());
+    }
+    canvas_view_->sync();
+}
+
+void MenuPage::tick()
+{
+    workspace_->tick();
+    ++ticks_run_;
+    canvas_view_->sync();
+    tick_timer_.start();
+}
+
+void MenuPage::menu()
+{
+    handle([&] { workspace_->restart(); });
+    controller.show_frame(QStringLiteral("StartPage"));
+}
+
+void MenuPage::lang()
+{
+    captions_.apply(controller.session().english == 0);
+}
+
+void MenuPage::image_previous()
+{
+    handle([&] { workspace_->image_next(-1); });
+}
+
+void MenuPage::image_following()
+{
+    handle([&] { workspace_->image_next(1); });
+}
+
+void MenuPage::upload()
+{
+    handle([&] { workspace_->load_img(std::nullopt); });
+}
+
+void MenuPage::start()
+{
+    handle([&] { workspace_->start_btn_wrap(); });
+}
+
+void MenuPage::clear()
+{
+    handle([&] { workspace_->restart(); });
+}
+
+void MenuPage::demonstration()
+{
+    handle([&] { workspace_->demo_start(); });
+}
+
+void MenuPage::set_start_text(const std::string& text)
+{
+    start_button_->setText(QString::fromStdString(text));
+}
+
+void MenuPage::set_name_label(const std::string& text)
+{
+    if (!name_label_)
+        return;
+    const QString name = QString::fromStdString(text);
+    name_label_->setText(name);
+    name_label_->setToolTip(name);
+    const bool fits = name_label_->fontMetrics().horizontalAdvance(name) <= name_label_->width();
+    // A long path shows its end, where the file's own name is.
+    name_label_->setAlignment(Qt::AlignVCenter | (fits ? Qt::AlignHCenter : Qt::AlignRight));
+}
+
+void MenuPage::set_values(const std::string& variance, const std::string& mean,
+                          const std::string& coefficient)
+{
+    variance_box_->setText(QString::fromStdString(variance));
+    mean_box_->setText(QString::fromStdString(mean));
+    coef_box_->setText(QString::fromStdString(coefficient));
+}
+
+void MenuPage::show_histogram(const HistogramPlan& plan)
+{
+    chart_->show_plan(plan);
+    // The chart fills its cell; its width sets the left column's.
+    chart_->setMinimumSize(1, 1);
+    chart_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    chart_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    left_column_->set_preferred_width(plan.width_px + 2 * kBorderWidth);
+}
+
+std::pair<int, int> MenuPage::page_size() const
+{
+    return {width(), height()};
+}
+
+void MenuPage::maximise_window()
+{
+    controller.setWindowState(controller.windowState() | Qt::WindowMaximized);
+}
+
+std::optional<std::string> MenuPage::choose_picture_file()
+{
+    const QString title = controller.session().english == 0 ? QStringLiteral("Добавить фото")
+                                                             : QStringLiteral("Upload photo");
+    const QString path = QFileDialog::getOpenFileName(this, title);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path.toStdString();
+}
+
+void MenuPage::report_error(const std::string& message)
+{
+    report_to_user(this, QString::fromStdString(message));
+}
+
+}  // namespace vantrel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace vantrel {
+
+// A decoded picture in memory: packed 8-bit samples, rows top to bottom.
+// channels is 3 (RGB; transparency already flattened over white) or
+// 4 (RGBA, straight alpha; only where a picture is drawn over others).
+struct Picture {
+    int width = 0;
+    int height = 0;
+    int channels = 3;
+    std::vector<std::uint8_t> pixels;  // width * height * channels bytes
+
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+using PictureHandle = std::shared_ptr<const Picture>;
+
+}  // namespace vantrel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "workspace/picture.h"
+
+namespace vantrel {
+
+// Why a file could not be turned into a picture, in the decoder's words.
+class PictureError : public std::runtime_error {
+public:
+    PictureError(const std::string& path, const std::string& reason);
+    const std::string& path() const { return path_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string path_;
+    std::string reason_;
+};
+
+// Files with more pixels than this are refused from their header alone,
+// before any pixel is decoded (a decompression-bomb guard).
+constexpr long long kMaxPicturePixels = 178'956'970;
+
+// Neither side of a working copy exceeds this many pixels.
+constexpr int kWorkingMaxSide = 2560;
+
+// Decodes a file into the working copy a picture is stretched from:
+// upright (EXIF orientation applied), flattened over white, 8-bit RGB, and
+// shrunk while decoding (aspect kept) so neither side exceeds max_side.
+// Throws PictureError.
+Picture decode_working_copy(const std::string& path, int max_side = kWorkingMaxSide);
+
+// Stretches a picture to exactly width x height with a Lanczos-3 kernel;
+// the aspect ratio is not kept. width and height must be at least 1.
+Picture stretch_picture(const Picture& source, int width, int height);
+
+enum class Alpha { flatten_over_white, keep };
+
+// Decodes a file and stretches it to exactly width x height in one go
+// (shrink-on-load, then Lanczos-3). With Alpha::keep a picture with
+// transparency comes back as RGBA. Throws PictureError.
+Picture load_stretched(const std::string& path, int width, int height,
+                       Alpha alpha = Alpha::flatten_over_white);
+
+}  // namespace vantrel

@@ -1,0 +1,106 @@
+#include <memory>
+#include <stdexcept>
+
+#include "workspace/catalogue.h"
+#include "workspace/picture_io.h"
+#include "workspace/workspace.h"
+
+namespace vantrel {
+
+void Workspace::build_catalogue()
+{
+    state_.img_names = list_catalogue("pics");
+    if (state_.img_names.empty())
+        throw std::runtime_error("pics: no *.jpg or *.png picture in the folder");
+    ui_.set_name_label(state_.img_names.front());
+}
+
+void Workspace::load_default_picture()
+{
+    load_img(std::string(kDefaultPicture));
+    state_.counter += 1;
+}
+
+// Replaces the current picture with a new working copy, stretched over the
+// whole canvas; the chain stays on top of it.
+void Workspace::show_picture(const std::string& name, PictureHandle working)
+{
+    auto stretched = std::make_shared<const Picture>(
+        stretch_picture(*working, canvas_.width(), canvas_.height()));
+    state_.img_name = name;
+    state_.source_img = std::move(working);
+    state_.pil_img = stretched;
+    state_.img = stretched;
+    ui_.set_name_label(name);
+    draw_picture();
+}
+
+// Draws img at (0, 0) beneath everything else, in place of the previous one.
+void Workspace::draw_picture()
+{
+    if (state_.img_obj)
+        canvas_.remove(*state_.img_obj);
+    state_.img_obj.reset();
+    if (!state_.img)
+        return;
+    state_.img_obj = canvas_.create_picture(0, 0, state_.img);
+    canvas_.lower(*state_.img_obj);
+}
+
+void Workspace::load_img(const std::optional<std::string>& name)
+{
+    if (name) {
+        show_picture(*name, std::make_shared<const Picture>(decode_working_copy(*name)));
+        return;
+    }
+    const std::optional<std::string> chosen = ui_.choose_picture_file();
+    if (!chosen)
+        return;
+    PictureHandle working;
+    try {
+        working = std::make_shared<const Picture>(decode_working_copy(*chosen));
+    } catch (const std::exception& error) {
+        ui_.report_error(error.what());
+        return;
+    }
+    state_.img_names.push_back(*chosen);
+    show_picture(*chosen, std::move(working));
+}
+
+void Workspace::image_next(int x)
+{
+    auto& s = state_;
+    s.counter = step_position(s.counter, static_cast<int>(s.img_names.size()), x);
+    const std::string& name = s.img_names.at(static_cast<std::size_t>(s.counter));
+    PictureHandle working;
+    try {
+        working = std::make_shared<const Picture>(decode_working_copy(name));
+    } catch (const std::exception& error) {
+        // The position has moved, so the next step goes past this entry.
+        ui_.report_error(error.what());
+        return;
+    }
+    s.img_name = name;
+    s.source_img = std::move(working);
+    s.pil_img = std::make_shared<const Picture>(
+        stretch_picture(*s.source_img, canvas_.width(), canvas_.height()));
+    s.img = s.pil_img;
+    ui_.set_name_label(name);
+    restart();
+}
+
+// The canvas changed size: stretch the working copy again (never the
+// already stretched picture, which would lose detail at every resize).
+void Workspace::resize_image(int width, int height)
+{
+    canvas_.set_size(width, height);
+    state_.calculation_state = true;
+    if (!state_.source_img)
+        return;
+    state_.pil_img = std::make_shared<const Picture>(
+        stretch_picture(*state_.source_img, canvas_.width(), canvas_.height()));
+    state_.img = state_.pil_img;
+    draw_picture();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,60 @@
+#include "workspace/workspace.h"
+
+namespace vantrel {
+
+Workspace::Workspace(WorkspaceUi& ui, SessionFlags& session, Clock clock)
+    : ui_(ui), session_(session), clock_(std::move(clock))
+{
+}
+
+std::string Workspace::start_idle_text() const
+{
+    return session_.english == 0 ? "Старт" : "Start";
+}
+
+std::string Workspace::start_busy_text() const
+{
+    return session_.english == 0 ? "Заново" : "Restart";
+}
+
+// Back to an empty chain on the current picture. The demonstration counter,
+// the cursor, the speed, the preset points and the catalogue survive.
+void Workspace::restart()
+{
+    auto& s = state_;
+    s.allow_add = true;
+    ui_.set_start_text(start_idle_text());
+    canvas_.clear();
+    s.img_obj.reset();
+
+    s.points.clear();
+    s.point_obj.clear();
+    s.ghost_point_obj.clear();
+    s.line_obj.clear();
+    s.ghost_line_obj.clear();
+    s.lengths.clear();
+    s.points_fixed = false;
+    s.lengths_rescaled = false;
+
+    s.calculation_state = true;
+    s.animation_state = false;
+
+    s.check_copy.reset();
+    s.shifts.reset();
+    s.coords_x.reset();
+    s.new_coords.reset();
+
+    s.std = 0.0;
+    s.mean = 0.0;
+    s.coef = 0.0;
+
+    s.demo_ind.reset();
+    s.demo_shift.reset();
+    s.demo_state = false;
+    s.demo_point.reset();
+    demo_resume_at_.reset();
+
+    draw_picture();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "workspace/canvas_model.h"
+#include "workspace/picture.h"
+#include "workspace/workspace_state.h"
+#include "workspace/workspace_ui.h"
+
+namespace vantrel {
+
+using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+// The measurement workspace without widgets: its state, its canvas display
+// list and every handler and tick phase. The workspace page forwards events
+// here and shows the results through WorkspaceUi.
+class Workspace {
+public:
+    static constexpr const char* kDefaultPicture = "pics/flower.jpg";
+    static constexpr const char* kCursorPicture = "cursor.png";
+    static constexpr int kCursorSize = 90;
+    static constexpr int kBrushSize = 10;
+    static constexpr double kLineWidth = 5.0;
+    static constexpr std::chrono::milliseconds kArrivalPause{100};
+
+    Workspace(WorkspaceUi& ui, SessionFlags& session, Clock clock = std::chrono::steady_clock::now);
+
+    WorkspaceState& state() { return state_; }
+    const WorkspaceState& state() const { return state_; }
+    CanvasModel& canvas() { return canvas_; }
+    const CanvasModel& canvas() const { return canvas_; }
+    std::pair<int, int> edges() const { return edges_; }
+
+    // Reads the picture catalogue from pics/; throws when it is empty.
+    void build_catalogue();
+    // Shows the default picture and moves the catalogue position on by one.
+    void load_default_picture();
+
+    void restart();
+
+    // Pictures. load_img with a path throws PictureError when the file can't
+    // be shown; without one it asks for a file and reports failures itself.
+    void load_img(const std::optional<std::string>& name);
+    void image_next(int x);
+    void resize_image(int width, int height);
+
+    // Chain.
+    void add_point(int x, int y);
+    void add_demo(double x, double y);
+
+    // Animation and demonstration handlers.
+    void speed_wrap(int value);
+    void start_btn_wrap();
+    void start_animation();
+    void demo_start();
+
+    // One run of the periodic tick.
+    void tick();
+
+private:
+    void add_chain_point(double x, double y, Rgb own_fill, Rgb own_line);
+    void show_picture(const std::string& name, PictureHandle working);
+    void draw_picture();
+
+    void first_entry_setup();
+    void demo_phase();
+    bool prepare_demo_run();
+    void finish_demo_run();
+    void abandon_demo_run(const std::string& message);
+    void animation_phase();
+    void calculation_phase();
+
+    std::string start_idle_text() const;
+    std::string start_busy_text() const;
+
+    WorkspaceUi& ui_;
+    SessionFlags& session_;
+    Clock clock_;
+    WorkspaceState state_;
+    CanvasModel canvas_;
+    std::pair<int, int> edges_{1, 1};
+
+    // A demonstration's default picture, decoded before the run touches
+    // anything so that a missing file leaves the workspace as it was.
+    PictureHandle demo_picture_;
+    std::optional<std::chrono::steady_clock::time_point> demo_resume_at_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace vantrel {
+
+struct HistogramPlan;
+
+// What the workspace needs from the widgets that show it. The page
+// implements it; tests use a recording fake.
+class WorkspaceUi {
+public:
+    virtual ~WorkspaceUi() = default;
+
+    virtual void set_start_text(const std::string& text) = 0;
+    virtual void set_name_label(const std::string& text) = 0;
+    virtual void set_values(const std::string& variance, const std::string& mean,
+                            const std::string& coefficient) = 0;
+    virtual void show_histogram(const HistogramPlan& plan) = 0;
+    // The workspace page's own size in pixels (not the canvas's).
+    virtual std::pair<int, int> page_size() const = 0;
+    virtual void maximise_window() = 0;
+    // The file-open dialog; nothing when the user cancels.
+    virtual std::optional<std::string> choose_picture_file() = 0;
+    // A failure the user must see: one line on stderr and a message box.
+    virtual void report_error(const std::string& message) = 0;
+};
+
+}  // namespace vantrel
