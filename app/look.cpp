@@ -47,8 +47,10 @@ void style_button(QAbstractButton* button, const QFont& font, int width_chars, i
     button->setFont(font);
     button->setFixedSize(text_units(font, width_chars, height_lines));
     button->setStyleSheet(QStringLiteral(
-        "QAbstractButton { background: #ffffff; color: #000000; border: 3px outset #d9d9d9; }"
-        "QAbstractButton:pressed { border-style: inset; background: #ececec; }"
+        "QAbstractButton { background: #ffffff; color: #000000; border: 3px solid;"
+        " border-color: #f4f4f4 #8c8c8c #8c8c8c #f4f4f4; }"
+        "QAbstractButton:hover { background: #f6f6f6; }"
+        "QAbstractButton:pressed { border-color: #8c8c8c #f4f4f4 #f4f4f4 #8c8c8c; background: #ececec; }"
         "QAbstractButton:focus { outline: none; }"));
 }
 
@@ -65,7 +67,8 @@ void style_label(QLabel* label, const QFont& font, int width_chars, int height_l
     }
     if (sunken) {
         label->setStyleSheet(QStringLiteral(
-            "QLabel { background: #ffffff; color: #000000; border: 3px inset #d9d9d9; }"));
+            "QLabel { background: #ffffff; color: #000000; border: 3px solid;"
+            " border-color: #8c8c8c #f4f4f4 #f4f4f4 #8c8c8c; }"));
     } else {
         label->setStyleSheet(QStringLiteral("QLabel { background: #ffffff; color: #000000; }"));
     }

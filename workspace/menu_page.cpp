@@ -41,7 +41,6 @@ public:
         const QSize hint = QFrame::sizeHint();
         return preferred_width_ > 0 ? QSize(preferred_width_, hint.height()) : hint;
     }
-    QSize minimumSizeHint() const override { return {2 * kBorderWidth + 1, 2 * kBorderWidth + 1}; }
 
 private:
     int preferred_width_ = 0;
