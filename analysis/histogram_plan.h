@@ -29,7 +29,11 @@ struct HistogramPlan {
     // bar that common plotting tools leave by default.
     int y_max = 1;
     double y_top = 1.05;
-    std::vector<int> y_ticks;  // whole-number ticks within 0 .. y_top, from 0
+    // Whole-number ticks within 0 .. y_top, starting at 0, in a round step
+    // (1, 2, 3, 4, 5, 6, 8, 10, 15, 20, 25, 30, 40, ...): the smallest that
+    // keeps the labels one and a half label heights apart, at most ten
+    // intervals.
+    std::vector<int> y_ticks;
 };
 
 constexpr int kHistogramBins = 20;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "workspace/canvas_model.h"
 
@@ -26,8 +27,9 @@ public:
     // Schedules a repaint when the display list has changed.
     void sync();
 
-    // Renders the display list into an image of the canvas's size.
-    QImage render() const;
+    // The whole display list painted into an image of the canvas's size,
+    // skipping what later items cover (as the screen does) or not.
+    QImage snapshot(bool skip_covered = true) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,8 +37,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct Stamp {
+        const QImage* image = nullptr;
+        QPoint at;
+    };
+    Stamp stamp_for(const CanvasItem& item) const;
+    void paint_items(QPainter& painter, const std::vector<const CanvasItem*>& items,
+                     bool skip_covered = true) const;
     void paint_item(QPainter& painter, const CanvasItem& item) const;
     const QImage& image_for(const PictureHandle& picture) const;
+    const QImage& sprite_for(const CanvasItem& oval) const;
     void rebuild_cache(std::uint64_t bound);
     void prune_images() const;
 
@@ -46,6 +56,19 @@ private:
     std::uint64_t cache_bound_ = 0;  // the cache holds every item with z below this
     bool cache_valid_ = false;
     mutable std::unordered_map<const Picture*, std::pair<PictureHandle, QImage>> images_;
+    // Markers are drawn from ready-made images: a long chain has thousands
+    // of identical circles, and blitting one is far cheaper than shaping it.
+    struct SpriteKey {
+        std::uint64_t shape, colors;
+        bool operator==(const SpriteKey&) const = default;
+    };
+    struct SpriteKeyHash {
+        std::size_t operator()(const SpriteKey& key) const
+        {
+            return std::hash<std::uint64_t>()(key.shape * 0x9e3779b97f4a7c15ULL ^ key.colors);
+        }
+    };
+    mutable std::unordered_map<SpriteKey, QImage, SpriteKeyHash> sprites_;
 };
 
 }  // namespace vantrel
