@@ -48,8 +48,15 @@ VantrelApp::~VantrelApp()
 void VantrelApp::show_frame(const QString& page_name)
 {
     Page* page = frames.at(page_name);
+    // Pages underneath stay built and sized, but take no keyboard focus or
+    // input: only the page on top can be used.
+    page->setEnabled(true);
     stack_->setCurrentWidget(page);
     page->raise();
+    for (const auto& [name, other] : frames) {
+        if (other != page)
+            other->setEnabled(false);
+    }
 }
 
 Page* VantrelApp::current_page() const

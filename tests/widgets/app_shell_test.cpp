@@ -117,6 +117,10 @@ private slots:
         Page* authors = app.frames.at(QStringLiteral("AuthorPage"));
         title_button(app, 4)->click();  // "Авторы"
         QCOMPARE(app.current_page(), authors);
+        // Only the page on top takes input; the title page's buttons underneath can't be reached.
+        QVERIFY(authors->isEnabled());
+        QVERIFY(!app.frames.at(QStringLiteral("StartPage"))->isEnabled());
+        QVERIFY(!app.frames.at(QStringLiteral("MenuPage"))->isEnabled());
         app.show_frame(QStringLiteral("AuthorPage"));
         QCOMPARE(app.current_page(), authors);
         auto* back = qobject_cast<QPushButton*>(
