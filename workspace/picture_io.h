@@ -23,8 +23,10 @@ private:
 // before any pixel is decoded (a decompression-bomb guard).
 constexpr long long kMaxPicturePixels = 178'956'970;
 
-// Neither side of a working copy exceeds this many pixels.
-constexpr int kWorkingMaxSide = 2560;
+// Neither side of a working copy exceeds this many pixels: enough for a
+// full-HD canvas, and small enough that decoding a large photograph costs
+// little more than libjpeg's own shrink-on-load.
+constexpr int kWorkingMaxSide = 1920;
 
 // Decodes a file into the working copy a picture is stretched from:
 // upright (EXIF orientation applied), flattened over white, 8-bit RGB, and

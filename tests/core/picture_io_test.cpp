@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 #include <vips/vips8>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <new>
+#include <numbers>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -137,6 +141,8 @@ const std::vector<StretchCase> kStretchCases = {
     {"rgba_extreme", 1, 2000, 2000, 1, 4},
 };
 
+void PrintTo(const StretchCase& c, std::ostream* os) { *os << c.name; }
+
 class StretchSize : public ::testing::TestWithParam<StretchCase> {};
 
 TEST_P(StretchSize, GivesExactSizeAndKeepsAFlatColourFlat) {
@@ -157,6 +163,105 @@ TEST_P(StretchSize, GivesExactSizeAndKeepsAFlatColourFlat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StretchSize, ::testing::ValuesIn(kStretchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A plain, slow Lanczos-3 to hold the fast one against: pixel centres
+// aligned, the kernel widened by the shrink factor, edge samples repeated.
+double lanczos3(double x) {
+    if (x == 0.0) return 1.0;
+    if (std::abs(x) >= 3.0) return 0.0;
+    const double px = std::numbers::pi * x;
+    return 3.0 * std::sin(px) * std::sin(px / 3.0) / (px * px);
+}
+
+Picture reference_stretch(const Picture& in, int width, int height) {
+    const int c = in.channels;
+    auto sample = [&](const std::vector<double>& img, int w, int x, int y, int ch) {
+        return img[(std::size_t(y) * w + x) * c + ch];
+    };
+    auto weights = [](int n_in, int n_out, int i) {
+        const double scale = double(n_in) / n_out;
+        const double widen = std::max(1.0, scale);
+        const double centre = (i + 0.5) * scale - 0.5;
+        std::vector<std::pair<int, double>> taps;
+        double sum = 0.0;
+        for (int j = int(std::floor(centre - 3.0 * widen)); j <= int(std::ceil(centre + 3.0 * widen)); ++j) {
+            const double v = lanczos3((j - centre) / widen);
+            if (v == 0.0) continue;
+            taps.emplace_back(std::clamp(j, 0, n_in - 1), v);
+            sum += v;
+        }
+        for (auto& t : taps) t.second /= sum;
+        return taps;
+    };
+    std::vector<double> src(in.pixels.begin(), in.pixels.end());
+    std::vector<double> mid(std::size_t(width) * in.height * c, 0.0);
+    for (int x = 0; x < width; ++x) {
+        for (const auto& [j, v] : weights(in.width, width, x)) {
+            for (int y = 0; y < in.height; ++y) {
+                for (int ch = 0; ch < c; ++ch) mid[(std::size_t(y) * width + x) * c + ch] += v * sample(src, in.width, j, y, ch);
+            }
+        }
+    }
+    Picture out{width, height, c, std::vector<std::uint8_t>(std::size_t(width) * height * c)};
+    for (int y = 0; y < height; ++y) {
+        const auto taps = weights(in.height, height, y);
+        for (int x = 0; x < width; ++x) {
+            for (int ch = 0; ch < c; ++ch) {
+                double v = 0.0;
+                for (const auto& [j, w] : taps) v += w * sample(mid, width, x, j, ch);
+                out.pixels[(std::size_t(y) * width + x) * c + ch] = std::uint8_t(std::clamp(std::lround(v), 0L, 255L));
+            }
+        }
+    }
+    return out;
+}
+
+struct ReferenceCase {
+    const char* name;
+    int from_width, from_height, to_width, to_height;
+};
+
+void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<ReferenceCase> kReferenceCases = {
+    {"shrink_both", 97, 61, 40, 30},
+    {"enlarge_both", 37, 29, 200, 150},
+    {"shrink_wide_enlarge_tall", 97, 61, 33, 140},
+    {"columns_only", 64, 64, 64, 17},
+    {"rows_only_few_rows", 300, 7, 101, 7},
+    {"rows_only_odd_widths", 35, 40, 107, 40},
+    {"strong_shrink", 400, 300, 23, 9},
+};
+
+class StretchReference : public ::testing::TestWithParam<ReferenceCase> {};
+
+TEST_P(StretchReference, EverySampleMatchesAPlainLanczos) {
+    const ReferenceCase& c = GetParam();
+    // Noise kept in the middle of the range, so overshoot is never clipped
+    // and the two only differ by rounding.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> level(64, 191);
+    const Picture in = painted_picture(c.from_width, c.from_height, 3, [&](int, int) {
+        return Rgba{std::uint8_t(level(random)), std::uint8_t(level(random)),
+                    std::uint8_t(level(random)), 0};
+    });
+    const Picture fast = stretch_picture(in, c.to_width, c.to_height);
+    const Picture slow = reference_stretch(in, c.to_width, c.to_height);
+    ASSERT_EQ(fast.pixels.size(), slow.pixels.size());
+    int worst = 0;
+    std::size_t worst_at = 0;
+    for (std::size_t i = 0; i < fast.pixels.size(); ++i) {
+        const int diff = std::abs(int(fast.pixels[i]) - int(slow.pixels[i]));
+        if (diff > worst) {
+            worst = diff;
+            worst_at = i;
+        }
+    }
+    EXPECT_LE(worst, 2) << "at sample " << worst_at << " (pixel " << worst_at / 3 << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StretchReference, ::testing::ValuesIn(kReferenceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Stretch, HalfTransparentFlatColourKeepsColourAndAlpha) {
@@ -180,12 +285,15 @@ TEST(Stretch, TransparentSurroundDoesNotDarkenAnOpaqueColour) {
     });
     for (const auto& [w, h] : std::vector<std::pair<int, int>>{{13, 13}, {97, 97}}) {
         const Picture out = stretch_picture(in, w, h);
+        int covered = 0;
         for (int x = 0; x < w; ++x) {
             const Rgba p = pixel(out, x, h / 2);
             if (p[3] >= 16) {
+                ++covered;
                 EXPECT_GE(p[0], 240) << "x " << x << " of " << w;
             }
         }
+        EXPECT_GE(covered, w / 2) << w;
     }
 }
 
@@ -203,6 +311,11 @@ TEST(Stretch, KeepsOrientationAndMeanOfARamp) {
             EXPECT_LT(pixel(out, 0, 0)[0], 20) << where;
             EXPECT_GT(pixel(out, w - 1, 0)[0], 235) << where;
         }
+        // Every sample keeps its place: the ramps stay ramps all the way.
+        int backwards = 0;
+        for (int x = 1; x < w; ++x) backwards += pixel(out, x, h / 2)[0] + 1 < pixel(out, x - 1, h / 2)[0];
+        for (int y = 1; y < h; ++y) backwards += pixel(out, w / 2, y)[1] + 1 < pixel(out, w / 2, y - 1)[1];
+        EXPECT_EQ(backwards, 0) << where;
         double red = 0;
         for (int x = 0; x < w; ++x) red += pixel(out, x, h / 2)[0];
         EXPECT_NEAR(red / w, 127.5, 3.0) << where;
@@ -256,6 +369,8 @@ const std::vector<LoadCase> kLoadCases = {
     {"png_odd_enlarge", ".png", 1001, 3},
 };
 
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
 class LoadStretchedSize : public PictureFiles, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(LoadStretchedSize, GivesExactSizeWithColoursInPlace) {
@@ -285,15 +400,19 @@ struct WorkingCopyCase {
 };
 
 const std::vector<WorkingCopyCase> kWorkingCopyCases = {
-    {"large_landscape", ".jpg", 4000, 3000, kWorkingMaxSide, 2560, 1920},
-    {"large_portrait", ".jpg", 3000, 4000, kWorkingMaxSide, 1920, 2560},
+    {"default_box", ".jpg", 4000, 3000, kWorkingMaxSide, kWorkingMaxSide, kWorkingMaxSide * 3 / 4},
+    {"large_landscape", ".jpg", 4000, 3000, 2560, 2560, 1920},
+    {"large_portrait", ".jpg", 3000, 4000, 2560, 1920, 2560},
     {"small_box", ".jpg", 4000, 3000, 1000, 1000, 750},
     {"eighth_of_the_size", ".jpg", 4000, 3000, 500, 500, 375},
+    {"odd_box", ".jpg", 4000, 3000, 999, 999, 749},
     {"within_box_kept_as_is", ".jpg", 801, 599, kWorkingMaxSide, 801, 599},
-    {"exactly_the_box", ".jpg", 2560, 40, kWorkingMaxSide, 2560, 40},
+    {"exactly_the_box", ".jpg", 1920, 40, 1920, 1920, 40},
     {"large_png", ".png", 3000, 2000, 1000, 1000, 667},
     {"png_within_box", ".png", 333, 111, kWorkingMaxSide, 333, 111},
 };
+
+void PrintTo(const WorkingCopyCase& c, std::ostream* os) { *os << c.name; }
 
 class WorkingCopy : public PictureFiles, public ::testing::WithParamInterface<WorkingCopyCase> {};
 
@@ -313,6 +432,31 @@ TEST_P(WorkingCopy, FitsTheBoxKeepingAspect) {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, WorkingCopy, ::testing::ValuesIn(kWorkingCopyCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PictureFiles, StretchWhileDecodingMatchesStretchAfterDecoding) {
+    // Targets above half the stored size, so both ways decode every pixel and
+    // only the order of the work differs.
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> level(64, 191);
+    const std::string path = dir.file("noise.jpg");
+    save(as_image(painted_picture(203, 157, 3, [&](int, int) {
+             return Rgba{std::uint8_t(level(random)), std::uint8_t(level(random)),
+                         std::uint8_t(level(random)), 0};
+         })),
+         path, ".jpg", vips::VImage::option()->set("Q", 98));
+    const Picture full = decode_working_copy(path, 10000);
+    ASSERT_EQ(full.width, 203);
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{150, 100}, {301, 203}, {120, 300}, {203, 80}}) {
+        const Picture streamed = load_stretched(path, w, h);
+        const Picture after = stretch_picture(full, w, h);
+        ASSERT_EQ(streamed.pixels.size(), after.pixels.size());
+        int worst = 0;
+        for (std::size_t i = 0; i < after.pixels.size(); ++i) {
+            worst = std::max(worst, std::abs(int(streamed.pixels[i]) - int(after.pixels[i])));
+        }
+        EXPECT_LE(worst, 2) << w << "x" << h;
+    }
+}
 
 TEST_F(PictureFiles, PhoneTurnedPhotoComesOutUpright) {
     // Stored 60x40 with red in its top-left corner; orientation 6 says "turn a
@@ -443,6 +587,8 @@ const std::vector<ColourCase> kColourCases = {
      {40, 40, 40, 0}, 40},
 };
 
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
+
 class ColourKinds : public PictureFiles, public ::testing::WithParamInterface<ColourCase> {};
 
 TEST_P(ColourKinds, BecomeEightBitRgb) {
@@ -564,6 +710,8 @@ const std::vector<BrokenCase> kBrokenCases = {
      },
      "100000"},
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 enum class Entry { working_copy, stretched, stretched_keeping_alpha };
 
