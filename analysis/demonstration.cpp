@@ -26,7 +26,10 @@ bool Workspace::prepare_demo_run()
         if (!demo_picture_)
             demo_picture_ = std::make_shared<const Picture>(decode_working_copy(kDefaultPicture));
     } catch (const std::exception& error) {
-        abandon_demo_run(error.what());
+        abandon_demo_run(std::string(session_.english == 0
+                                         ? "Демонстрация невозможна, не удалось открыть изображение: "
+                                         : "The demonstration cannot run, a picture could not be opened: ") +
+                         error.what());
         return false;
     }
     return true;

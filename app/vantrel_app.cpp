@@ -1,5 +1,6 @@
 #include "app/vantrel_app.h"
 
+#include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -25,14 +26,27 @@ VantrelApp::VantrelApp(QWidget* parent) : QWidget(parent)
     stack_ = new QStackedLayout(container_);
     stack_->setStackingMode(QStackedLayout::StackAll);
 
-    const auto add_page = [this](const QString& name, Page* page) {
+    // The title and authors pages scroll on a screen too small for them
+    // rather than hold the window larger than the screen; the workspace
+    // scrolls its own control column.
+    const auto add_page = [this](const QString& name, Page* page, bool scrolls) {
         frames[name] = page;
         gl_frames[name] = page;
-        stack_->addWidget(page);
+        QWidget* holder = page;
+        if (scrolls) {
+            auto* area = new QScrollArea(container_);
+            area->setFrameShape(QFrame::NoFrame);
+            area->setWidgetResizable(true);
+            area->setWidget(page);
+            make_white(area);
+            holder = area;
+        }
+        holders_[page] = holder;
+        stack_->addWidget(holder);
     };
-    add_page(QStringLiteral("StartPage"), new StartPage(container_, *this));
-    add_page(QStringLiteral("MenuPage"), new MenuPage(container_, *this));
-    add_page(QStringLiteral("AuthorPage"), new AuthorPage(container_, *this));
+    add_page(QStringLiteral("StartPage"), new StartPage(container_, *this), true);
+    add_page(QStringLiteral("MenuPage"), new MenuPage(container_, *this), false);
+    add_page(QStringLiteral("AuthorPage"), new AuthorPage(container_, *this), true);
     show_frame(QStringLiteral("StartPage"));
 }
 
@@ -51,8 +65,9 @@ void VantrelApp::show_frame(const QString& page_name)
     // Pages underneath stay built and sized, but take no keyboard focus or
     // input: only the page on top can be used.
     page->setEnabled(true);
-    stack_->setCurrentWidget(page);
-    page->raise();
+    QWidget* holder = holders_.at(page);
+    stack_->setCurrentWidget(holder);
+    holder->raise();
     for (const auto& [name, other] : frames) {
         if (other != page)
             other->setEnabled(false);
@@ -61,7 +76,11 @@ void VantrelApp::show_frame(const QString& page_name)
 
 Page* VantrelApp::current_page() const
 {
-    return static_cast<Page*>(stack_->currentWidget());
+    for (const auto& [page, holder] : holders_) {
+        if (holder == stack_->currentWidget())
+            return page;
+    }
+    return nullptr;
 }
 
 }  // namespace vantrel

@@ -33,6 +33,7 @@ public:
 
 private:
     SessionFlags session_;
+    std::map<Page*, QWidget*> holders_;  // what the stack holds for each page
     QWidget* container_ = nullptr;
     QStackedLayout* stack_ = nullptr;
 };

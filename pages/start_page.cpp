@@ -84,12 +84,17 @@ bool StartPage::open_file(const QString& filename)
 {
     const QFileInfo file(filename);
     const QString path = file.absoluteFilePath();
+    const bool english = controller.session().english != 0;
     if (!file.isFile() || !file.isReadable()) {
-        report_to_user(this, QStringLiteral("%1: the file is missing or cannot be read").arg(path));
+        report_to_user(this, (english ? QStringLiteral("Could not open the document: %1: the file is missing or cannot be read")
+                                      : QStringLiteral("Не удалось открыть документ: %1: файл отсутствует или недоступен"))
+                                 .arg(path));
         return false;
     }
     if (!document_opener(QUrl::fromLocalFile(path))) {
-        report_to_user(this, QStringLiteral("%1: no viewer accepted the document").arg(path));
+        report_to_user(this, (english ? QStringLiteral("Could not open the document: %1: no program for viewing it was found")
+                                      : QStringLiteral("Не удалось открыть документ: %1: не найдена программа для просмотра"))
+                                 .arg(path));
         return false;
     }
     return true;

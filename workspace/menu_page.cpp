@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -96,8 +98,15 @@ void MenuPage::build_left_column()
 
 void MenuPage::build_right_column()
 {
-    auto* column = new SizedFrame(this);
-    static_cast<QBoxLayout*>(layout())->addWidget(column, 1);
+    // On a short screen the controls scroll; the canvas keeps the height.
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    make_white(scroller);
+    auto* column = new SizedFrame(scroller);
+    scroller->setWidget(column);
+    static_cast<QBoxLayout*>(layout())->addWidget(scroller, 1);
     auto* rows = new QVBoxLayout(column);
     rows->setContentsMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth);
 
@@ -130,6 +139,9 @@ void MenuPage::build_right_column()
     add_action(column, QStringLiteral("Очистить"), QStringLiteral("Clear"), &MenuPage::clear);
     add_action(column, QStringLiteral("Демонстрация"), QStringLiteral("Demonstration"),
                &MenuPage::demonstration);
+    // Wide enough for the controls, so only a short screen makes it scroll.
+    scroller->setMinimumWidth(column->minimumSizeHint().width() +
+                              scroller->verticalScrollBar()->sizeHint().width());
 }
 
 QLabel* MenuPage::add_caption(QWidget* column, const QString& russian, const QString& english)

@@ -60,7 +60,7 @@ void Workspace::load_img(const std::optional<std::string>& name)
     try {
         working = std::make_shared<const Picture>(decode_working_copy(*chosen));
     } catch (const std::exception& error) {
-        ui_.report_error(error.what());
+        ui_.report_error(picture_failure(error));
         return;
     }
     state_.img_names.push_back(*chosen);
@@ -77,7 +77,7 @@ void Workspace::image_next(int x)
         working = std::make_shared<const Picture>(decode_working_copy(name));
     } catch (const std::exception& error) {
         // The position has moved, so the next step goes past this entry.
-        ui_.report_error(error.what());
+        ui_.report_error(picture_failure(error));
         return;
     }
     s.img_name = name;

@@ -17,6 +17,13 @@ std::string Workspace::start_busy_text() const
     return session_.english == 0 ? "Заново" : "Restart";
 }
 
+std::string Workspace::picture_failure(const std::exception& error) const
+{
+    return std::string(session_.english == 0 ? "Не удалось открыть изображение: "
+                                             : "Could not open the picture: ") +
+           error.what();
+}
+
 // Back to an empty chain on the current picture. The demonstration counter,
 // the cursor, the speed, the preset points and the catalogue survive.
 void Workspace::restart()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -76,6 +77,8 @@ private:
 
     std::string start_idle_text() const;
     std::string start_busy_text() const;
+    // What the user is told when a picture can't be shown, in their language.
+    std::string picture_failure(const std::exception& error) const;
 
     WorkspaceUi& ui_;
     SessionFlags& session_;

@@ -81,9 +81,15 @@ private slots:
 
         app.show();
         QVERIFY(QTest::qWaitForWindowExposed(&app));
-        // Every page has the window's full size underneath the one on top.
-        for (const auto& [name, page] : app.frames)
-            QCOMPARE(page->size(), app.frames.at(QStringLiteral("StartPage"))->size());
+        // Every page (or the scroll area holding it) fills the window's cell
+        // underneath the one on top.
+        QWidget* cell = app.frames.at(QStringLiteral("MenuPage"))->parentWidget();
+        for (const auto& [name, page] : app.frames) {
+            QWidget* holder = page;
+            while (holder->parentWidget() != cell)
+                holder = holder->parentWidget();
+            QCOMPARE(holder->size(), cell->size());
+        }
     }
 
     void firstEntryCountsOnceAndTheTickKeepsRunning()
