@@ -1,8 +1,26 @@
 #!/usr/bin/env bash
 # Sets up and builds Vantrel, then runs the whole test suite: core tests,
 # widget tests on the offscreen platform, and the real-process and real X
-# server (Xvfb) tests.
+# server (Xvfb) tests. Then builds the core and widget tests again with
+# AddressSanitizer (leak checking included) and UndefinedBehaviorSanitizer in
+# build-asan and runs them there; any report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh xvfb xauth x11-utils imagemagick xdotool
+scripts/setup.sh xvfb xauth x11-utils imagemagick xdotool openbox dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 libx11-6
 ctest --test-dir build --output-on-failure -j2 --timeout 900
+
+# Sanitizers. The memory-growth check is left out: it measures resident
+# memory, which the sanitizers' own bookkeeping inflates, and leaks are
+# what LeakSanitizer reports here anyway.
+echo "== sanitizer build (ASan + UBSan) in build-asan"
+sanitized=(core_tests)
+for source in tests/widgets/*_test.cpp; do
+  name=$(basename "$source" .cpp)
+  [[ $name == memory_growth_test ]] || sanitized+=("$name")
+done
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_SANITIZE=ON >/dev/null
+cmake --build build-asan -j"$(nproc)" --target "${sanitized[@]}"
+pattern=$(IFS='|'; echo "^(${sanitized[*]})\$")
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=23 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j2 --timeout 900 -R "$pattern"

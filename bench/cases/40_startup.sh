@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Cold start to the first painted title page, in an X server of its own
+# (Xvfb with the openbox window manager), against Debian's python3 merely
+# importing numpy, PIL.Image and matplotlib.pyplot, which shows no window at
+# all (see bench/run for the contract). Both are timed from the launcher's
+# clock just before the process starts to the moment each is ready: ours when
+# startup_bench has painted and flushed the title page (it builds the window
+# exactly as the program does), the peer when its imports have returned. One
+# warm-up run each, then medians of BENCH_REPS. Ours must take at most a third.
+set -euo pipefail
+
+startup=$BENCH_BIN/startup_bench
+peer_python=/usr/bin/python3
+[[ -x $startup ]] || { echo "no $startup"; exit 1; }
+
+xvfb_pid= wm_pid= runtime=
+stop_x() {
+  [[ -n $wm_pid ]] && { kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null || true; }
+  [[ -n $xvfb_pid ]] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; }
+  [[ -n $runtime ]] && rm -rf "$runtime"
+  return 0
+}
+trap stop_x EXIT
+start_x() {  # the first free display from :70 to :79, 1600x900, with openbox
+  local n tries
+  for n in 70 71 72 73 74 75 76 77 78 79; do
+    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+    Xvfb ":$n" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for tries in $(seq 100); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        runtime=$(mktemp -d); chmod 700 "$runtime"; export XDG_RUNTIME_DIR=$runtime
+        openbox --sm-disable >/dev/null 2>&1 &
+        wm_pid=$!
+        sleep 1
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
+  done
+  echo "no free X display between :70 and :79"; return 1
+}
+start_x
+unset QT_QPA_PLATFORM
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+
+ours_once() {
+  (cd "$REPO/data" && exec "$startup" "$EPOCHREALTIME") 2>/dev/null | awk '$1 == "startup_ms" { print $2 }'
+}
+peer_once() {
+  local launched=$EPOCHREALTIME ready
+  ready=$("$peer_python" -c 'import numpy, PIL.Image, matplotlib.pyplot, time; print(repr(time.time()))')
+  awk -v a="$launched" -v b="$ready" 'BEGIN { printf "%.2f\n", 1000 * (b - a) }'
+}
+
+ours_once >/dev/null
+peer_once >/dev/null
+ours_times=() peer_times=()
+for _ in $(seq "$BENCH_REPS"); do
+  ours_times+=("$(ours_once)")
+  peer_times+=("$(peer_once)")
+done
+echo "start-up, ours (ms): ${ours_times[*]}"
+echo "start-up, python imports (ms): ${peer_times[*]}"
+ours=$(printf '%s\n' "${ours_times[@]}" | median)
+peer=$(printf '%s\n' "${peer_times[@]}" | median)
+
+bench_row "cold start to the painted title page (vs python3 importing numpy, PIL, matplotlib.pyplot)" \
+  "$ours" "$peer" 0.333 ms

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The real program left alone (see bench/run for the contract): the Release
+# build's vantrel runs in data/ in an X server of its own (Xvfb with openbox,
+# so the window is maximised as on a desktop). Its CPU use over 10 s, from
+# utime + stime in /proc/PID/stat, is measured on the title page and again
+# after "Запуск" is pressed (with the keyboard) and the workspace has settled;
+# each must stay within 1 % of one core, so the peer is that 1 % budget.
+# Resident memory with the workspace shown is set against Debian's python3
+# after importing numpy, PIL.Image and matplotlib.pyplot (at most twice that).
+set -euo pipefail
+
+vantrel=$BENCH_BIN/../vantrel
+peer_python=/usr/bin/python3
+[[ -x $vantrel ]] || { echo "no $vantrel"; exit 1; }
+window_seconds=10
+
+xvfb_pid= wm_pid= runtime= program_pid= shots=
+stop_x() {
+  [[ -n $program_pid ]] && { kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true; }
+  [[ -n $wm_pid ]] && { kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null || true; }
+  [[ -n $xvfb_pid ]] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; }
+  [[ -n $runtime ]] && rm -rf "$runtime"
+  [[ -n $shots ]] && rm -rf "$shots"
+  return 0
+}
+trap stop_x EXIT
+start_x() {  # the first free display from :70 to :79, 1600x900, with openbox
+  local n tries
+  for n in 70 71 72 73 74 75 76 77 78 79; do
+    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+    Xvfb ":$n" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for tries in $(seq 100); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        runtime=$(mktemp -d); chmod 700 "$runtime"; export XDG_RUNTIME_DIR=$runtime
+        openbox --sm-disable >/dev/null 2>&1 &
+        wm_pid=$!
+        sleep 1
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
+  done
+  echo "no free X display between :70 and :79"; return 1
+}
+start_x
+unset QT_QPA_PLATFORM
+
+ticks_per_second=$(getconf CLK_TCK)
+cpu_ticks() {  # utime + stime of the whole process; fields counted after the ")" ending its name
+  awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$program_pid/stat"
+}
+cpu_percent() {  # over window_seconds
+  local before after
+  before=$(cpu_ticks)
+  sleep "$window_seconds"
+  after=$(cpu_ticks)
+  awk -v a="$before" -v b="$after" -v hz="$ticks_per_second" -v s="$window_seconds" \
+    'BEGIN { printf "%.2f\n", 100 * (b - a) / hz / s }'
+}
+resident_mib() { awk '/^VmRSS:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"; }
+screen_shot() { import -window root "$1" 2>/dev/null; }
+
+(cd "$REPO/data" && exec "$vantrel") >/dev/null 2>&1 &
+program_pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Вантрель$' | head -n 1)
+[[ -n $window ]] || { echo "the program's window did not appear"; exit 1; }
+sleep 3  # maximised, painted and settled
+title_cpu=$(cpu_percent)
+title_rss=$(resident_mib "$program_pid")
+echo "title page: CPU $title_cpu %, resident $title_rss MiB"
+
+# Enter the workspace: the title page's first button has the keyboard focus.
+shots=$(mktemp -d)
+screen_shot "$shots/title.png"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key --window "$window" space
+sleep 3  # first entry: the default picture at the canvas's size
+screen_shot "$shots/workspace.png"
+changed=$(compare -metric AE "$shots/title.png" "$shots/workspace.png" null: 2>&1 || true)
+echo "pixels changed by pressing Запуск: $changed"
+entered=$(awk -v c="${changed%% *}" 'BEGIN { print (c + 0 > 100000) ? 1 : 0 }')
+if [[ $entered == 1 ]]; then
+  work_cpu=$(cpu_percent)
+  work_rss=$(resident_mib "$program_pid")
+else
+  echo "the workspace did not appear"; work_cpu= work_rss=
+fi
+echo "workspace: CPU ${work_cpu:-?} %, resident ${work_rss:-?} MiB"
+
+peer_rss=()
+for _ in 1 2 3; do
+  peer_rss+=("$("$peer_python" -c 'import numpy, PIL.Image, matplotlib.pyplot
+for line in open("/proc/self/status"):
+    if line.startswith("VmRSS:"):
+        print("%.1f" % (int(line.split()[1]) / 1024))')")
+done
+echo "python3 after the imports, resident MiB: ${peer_rss[*]}"
+peer=$(printf '%s\n' "${peer_rss[@]}" | sort -g | sed -n 2p)
+
+bench_row "idle CPU over ${window_seconds} s, title page (vs a budget of 1 % of one core)" "$title_cpu" 1 1.0 %
+bench_row "idle CPU over ${window_seconds} s, workspace shown (vs a budget of 1 % of one core)" "$work_cpu" 1 1.0 %
+bench_row "resident memory, workspace shown (vs python3 after importing numpy, PIL, matplotlib.pyplot)" \
+  "$work_rss" "$peer" 2.0 MiB
+[[ $entered == 1 ]]

@@ -1,0 +1,484 @@
+// A long, seeded random session against the real widgets of one window:
+// clicks on the canvas (edges and corners included), on every button of
+// every page, slider moves, window resizes down to a few pixels, page
+// switches, language toggles and uploads of good and broken files through
+// the real file dialog. After every action the chain's bookkeeping must
+// agree with itself and with the canvas display list, the value boxes must
+// never show "-nan", and every hundred actions the tick must still be running.
+//
+// Environment:
+//   VANTREL_ENDURANCE_ACTIONS  number of actions (default 5000)
+//   VANTREL_ENDURANCE_SEED     seed of the action sequence (default 20261215)
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <unordered_set>
+#include <vector>
+
+#include "app/caption_table.h"
+#include "app/vantrel_app.h"
+#include "pages/author_page.h"
+#include "pages/start_page.h"
+#include "workspace/canvas_view.h"
+#include "workspace/menu_page.h"
+
+using namespace vantrel;
+
+namespace {
+
+int env_int(const char* name, int fallback)
+{
+    const char* text = std::getenv(name);
+    if (!text || !*text)
+        return fallback;
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    return (end && *end == '\0' && value > 0) ? static_cast<int>(value) : fallback;
+}
+
+QMessageBox* open_message_box()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+QFileDialog* open_file_dialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+// Answers the next file dialog the workspace opens, from inside the
+// dialog's own event loop: chooses the file given, or cancels.
+class DialogAnswerer : public QObject {
+public:
+    DialogAnswerer()
+    {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, &DialogAnswerer::poll);
+    }
+
+    void arm(const QString& path)  // an empty path cancels
+    {
+        path_ = path;
+        answered_ = false;
+        polls_ = 0;
+        timer_.start();
+    }
+    // Stops waiting; says whether a dialog was answered since arm().
+    bool disarm()
+    {
+        timer_.stop();
+        return answered_;
+    }
+    int stuck() const { return stuck_; }
+
+private:
+    void poll()
+    {
+        QFileDialog* dialog = open_file_dialog();
+        if (!dialog)
+            return;
+        ++polls_;
+        if (!path_.isEmpty() && polls_ < 20) {
+            dialog->selectFile(path_);
+            static_cast<QDialog*>(dialog)->accept();  // the dialog's own checks run
+        } else {
+            if (!path_.isEmpty())
+                ++stuck_;  // the dialog refused the file: give up on it
+            dialog->reject();
+        }
+        if (!dialog->isVisible()) {
+            answered_ = true;
+            timer_.stop();
+        }
+    }
+
+    QTimer timer_;
+    QString path_;
+    bool answered_ = false;
+    int polls_ = 0;
+    int stuck_ = 0;
+};
+
+}  // namespace
+
+class EnduranceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void randomSessionKeepsTheChainConsistent();
+
+private:
+    QString check_invariants(VantrelApp& app, MenuPage& menu) const;
+
+    std::unique_ptr<QTemporaryDir> scratch_;
+    QStringList good_uploads_;
+    QStringList bad_uploads_;
+};
+
+void EnduranceTest::initTestCase()
+{
+    // Uploads add to the catalogue in memory only, but the program runs in a
+    // copy of the data folder all the same so that nothing can touch the repository.
+    scratch_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(scratch_->isValid());
+    namespace fs = std::filesystem;
+    const fs::path root = scratch_->path().toStdString();
+    fs::copy(VANTREL_DATA_DIR, root / "data", fs::copy_options::recursive);
+    fs::create_directory(root / "uploads");
+    const fs::path uploads = root / "uploads";
+
+    fs::copy_file(root / "data/pics/tree_rings.jpg", uploads / "кольца с пробелом.jpg");
+    fs::copy_file(root / "data/pics/river_stones.png", uploads / "stones.png");
+    fs::copy_file(root / "data/pics/river_stones.png", uploads / "png_named.jpg");
+    good_uploads_ << QString::fromStdString((uploads / "кольца с пробелом.jpg").string())
+                  << QString::fromStdString((uploads / "stones.png").string())
+                  << QString::fromStdString((uploads / "png_named.jpg").string());
+
+    QFile flower(QString::fromStdString((root / "data/pics/flower.jpg").string()));
+    QVERIFY(flower.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = flower.readAll();
+    QVERIFY(jpeg.size() > 1000);
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        const QString path = QString::fromStdString((uploads / name).string());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        bad_uploads_ << path;
+    };
+    write("empty.jpg", QByteArray());
+    write("truncated.jpg", jpeg.left(jpeg.size() * 2 / 5));
+    write("header_only.jpg", jpeg.left(64));
+    write("text.jpg", QByteArray("this is a note, not a photograph\n"));
+
+    QVERIFY(QDir::setCurrent(QString::fromStdString((root / "data").string())));
+}
+
+void EnduranceTest::cleanupTestCase()
+{
+    QDir::setCurrent(QDir::rootPath());
+    scratch_.reset();
+}
+
+QString EnduranceTest::check_invariants(VantrelApp& app, MenuPage& menu) const
+{
+    const WorkspaceState& s = menu.workspace().state();
+    const CanvasModel& canvas = menu.workspace().canvas();
+    const std::size_t n = s.points.size();
+    const std::size_t segments = n == 0 ? 0 : n - 1;
+    if (s.point_obj.size() != n || s.ghost_point_obj.size() != n)
+        return QStringLiteral("%1 points but %2 markers and %3 ghost markers")
+            .arg(n).arg(s.point_obj.size()).arg(s.ghost_point_obj.size());
+    if (s.line_obj.size() != segments || s.ghost_line_obj.size() != segments ||
+        s.lengths.size() != segments)
+        return QStringLiteral("%1 points but %2 lines, %3 ghost lines, %4 lengths")
+            .arg(n).arg(s.line_obj.size()).arg(s.ghost_line_obj.size()).arg(s.lengths.size());
+
+    std::unordered_set<ItemId> seen;
+    const auto check_ids = [&](const std::vector<ItemId>& ids, ItemKind kind, const char* what) {
+        for (ItemId id : ids) {
+            const CanvasItem* item = canvas.find(id);
+            if (!item)
+                return QStringLiteral("%1 id %2 is not on the canvas").arg(what).arg(id);
+            if (item->kind != kind)
+                return QStringLiteral("%1 id %2 is the wrong kind of item").arg(what).arg(id);
+            if (!seen.insert(id).second)
+                return QStringLiteral("%1 id %2 is listed twice").arg(what).arg(id);
+        }
+        return QString();
+    };
+    for (const QString& problem :
+         {check_ids(s.point_obj, ItemKind::oval, "marker"),
+          check_ids(s.ghost_point_obj, ItemKind::oval, "ghost marker"),
+          check_ids(s.line_obj, ItemKind::line, "line"),
+          check_ids(s.ghost_line_obj, ItemKind::line, "ghost line")}) {
+        if (!problem.isEmpty())
+            return problem;
+    }
+
+    // Nothing left behind on the display list: two markers per point, the
+    // listed lines, at most the picture and the demonstration's cursor, at
+    // most one band.
+    if (canvas.count(ItemKind::oval) != 2 * n)
+        return QStringLiteral("%1 ovals on the canvas for %2 points").arg(canvas.count(ItemKind::oval)).arg(n);
+    if (canvas.count(ItemKind::line) != 2 * segments)
+        return QStringLiteral("%1 lines on the canvas for %2 segments").arg(canvas.count(ItemKind::line)).arg(segments);
+    if (canvas.count(ItemKind::picture) > 2)
+        return QStringLiteral("%1 pictures on the canvas").arg(canvas.count(ItemKind::picture));
+    if (canvas.count(ItemKind::rectangle) > 1)
+        return QStringLiteral("%1 bands on the canvas").arg(canvas.count(ItemKind::rectangle));
+    if (s.img_obj && !canvas.find(*s.img_obj))
+        return QStringLiteral("the picture's id is not on the canvas");
+    // The cursor's id is only meaningful while a run is moving it: a reset
+    // in the middle of a run clears the canvas and the run with it.
+    if (s.demo_state && s.demo_point && (!s.demo_obj || !canvas.find(*s.demo_obj)))
+        return QStringLiteral("a demonstration runs without its cursor on the canvas");
+    if (s.animation_state && s.points.empty())
+        return QStringLiteral("an animation runs on an empty chain");
+
+    for (const QLabel* box : {menu.variance_box(), menu.mean_box(), menu.coef_box()}) {
+        if (box->text().contains(QStringLiteral("-nan")))
+            return QStringLiteral("a value box shows \"%1\"").arg(box->text());
+    }
+    if (!app.current_page())
+        return QStringLiteral("no page is shown");
+    return QString();
+}
+
+void EnduranceTest::randomSessionKeepsTheChainConsistent()
+{
+    const int actions = env_int("VANTREL_ENDURANCE_ACTIONS", 5000);
+    const int seed = env_int("VANTREL_ENDURANCE_SEED", 20261215);
+    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
+    const auto below = [&](int bound) {  // 0 .. bound - 1
+        return std::uniform_int_distribution<int>(0, std::max(bound, 1) - 1)(random);
+    };
+    const auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
+
+    VantrelApp app;
+    app.resize(1200, 800);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+
+    auto* start = static_cast<StartPage*>(app.frames.at(QStringLiteral("StartPage")));
+    auto* menu = static_cast<MenuPage*>(app.frames.at(QStringLiteral("MenuPage")));
+    auto* authors = static_cast<AuthorPage*>(app.frames.at(QStringLiteral("AuthorPage")));
+    int documents_opened = 0;
+    start->document_opener = [&](const QUrl& url) {
+        ++documents_opened;
+        return url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile();
+    };
+
+    // Every button of every page, found through the pages; the caption
+    // tables' buttons must be among them.
+    const std::map<Page*, QList<QPushButton*>> buttons{
+        {start, start->findChildren<QPushButton*>()},
+        {menu, menu->findChildren<QPushButton*>()},
+        {authors, authors->findChildren<QPushButton*>()},
+    };
+    QCOMPARE(buttons.at(start).size(), 5);
+    QCOMPARE(buttons.at(menu).size(), 7);  // menu, <, >, upload, start, clear, demonstration
+    QCOMPARE(buttons.at(authors).size(), 1);
+    QPushButton* upload_button = nullptr;
+    QPushButton* exit_button = nullptr;
+    for (Page* page : {static_cast<Page*>(start), static_cast<Page*>(menu), static_cast<Page*>(authors)}) {
+        const CaptionTable& table = page == start ? start->captions()
+                                    : page == menu ? menu->captions()
+                                                   : authors->captions();
+        for (std::size_t i = 0; i < table.objs().size(); ++i) {
+            auto* button = qobject_cast<QPushButton*>(table.objs()[i]);
+            if (!button)
+                continue;
+            QVERIFY(buttons.at(page).contains(button));
+            if (table.ru_labels().at(static_cast<qsizetype>(i)) == QStringLiteral("Добавить фото"))
+                upload_button = button;
+            if (table.ru_labels().at(static_cast<qsizetype>(i)) == QStringLiteral("Выход"))
+                exit_button = button;
+        }
+    }
+    QVERIFY(upload_button);
+    QVERIFY(exit_button);
+
+    const auto title_button = [&](std::size_t row) {
+        // Caption rows of the title page: maker, title, then its five buttons.
+        return qobject_cast<QPushButton*>(start->captions().objs().at(row));
+    };
+    QPushButton* title_start = title_button(2);
+    QPushButton* title_authors = title_button(4);
+    QPushButton* title_language = title_button(5);
+    const auto back_button = [&](Page* page) {
+        // The first caption of the workspace and the last of the authors
+        // page are their way back to the title page.
+        return qobject_cast<QPushButton*>(page == menu ? menu->captions().objs().front()
+                                                       : authors->captions().objs().back());
+    };
+    QVERIFY(title_start && title_authors && title_language);
+    QVERIFY(back_button(menu) && back_button(authors));
+
+    DialogAnswerer answerer;
+    QSlider* slider = menu->speed_slider();
+    std::map<QString, int> counts;
+    int boxes_closed = 0;
+    int dialogs_answered = 0;
+    int most_points = 0;
+    int animations_seen = 0;
+    int demonstrations_seen = 0;
+    bool was_animating = false, was_demonstrating = false;
+
+    const auto count = [&](const QString& what) { ++counts[what]; };
+
+    for (int action = 0; action < actions; ++action) {
+        Page* page = app.current_page();
+        QString what;
+        const int kind = below(100);
+
+        if (kind < 30 && page == menu) {
+            // The canvas: anywhere, its edges and corners often.
+            CanvasView* canvas = menu->canvas_view();
+            const int w = canvas->width(), h = canvas->height();
+            const auto coordinate = [&](int size) {
+                switch (below(5)) {
+                case 0: return 0;
+                case 1: return std::max(size - 1, 0);
+                case 2: return size / 2;
+                default: return below(size);
+                }
+            };
+            const Qt::MouseButton button = chance(0.9) ? Qt::LeftButton : Qt::RightButton;
+            QTest::mouseClick(canvas, button, Qt::NoModifier, QPoint(coordinate(w), coordinate(h)));
+            what = button == Qt::LeftButton ? QStringLiteral("canvas click") : QStringLiteral("canvas right click");
+        } else if (kind < 62) {
+            // A button of the page on top, as a user can only reach those.
+            const QList<QPushButton*>& on_page = buttons.at(page);
+            QPushButton* button = on_page.at(below(static_cast<int>(on_page.size())));
+            if (button == exit_button && chance(0.7))
+                button = on_page.front();  // leaving is rarer than the rest
+            if (button == upload_button) {
+                const int pick = below(10);
+                const bool good = pick < 5;
+                const QString path = pick == 9 ? QString()
+                                     : good    ? good_uploads_.at(below(static_cast<int>(good_uploads_.size())))
+                                               : bad_uploads_.at(below(static_cast<int>(bad_uploads_.size())));
+                answerer.arm(path);
+                QTest::mouseClick(button, Qt::LeftButton);
+                const bool answered = answerer.disarm();
+                QVERIFY2(answered, "the upload button opened no file dialog");
+                ++dialogs_answered;
+                what = path.isEmpty() ? QStringLiteral("upload cancelled")
+                       : good         ? QStringLiteral("upload good file")
+                                      : QStringLiteral("upload bad file");
+            } else {
+                what = QStringLiteral("button ") + button->text();
+                QTest::mouseClick(button, Qt::LeftButton);
+                if (button == exit_button) {
+                    QVERIFY(!app.isVisible());
+                    app.show();
+                    QVERIFY(QTest::qWaitForWindowExposed(&app));
+                    what = QStringLiteral("exit and come back");
+                }
+            }
+        } else if (kind < 77 && page == menu) {
+            // The speed slider, by keys or dragged to a value.
+            switch (below(4)) {
+            case 0:
+                QTest::keyClick(slider, chance(0.5) ? Qt::Key_Right : Qt::Key_Left);
+                what = QStringLiteral("slider step");
+                break;
+            case 1:
+                QTest::keyClick(slider, chance(0.5) ? Qt::Key_PageUp : Qt::Key_PageDown);
+                what = QStringLiteral("slider page");
+                break;
+            case 2:
+                QTest::keyClick(slider, chance(0.5) ? Qt::Key_Home : Qt::Key_End);
+                what = QStringLiteral("slider end");
+                break;
+            default:
+                slider->setValue(slider->minimum() + below(slider->maximum() - slider->minimum() + 1));
+                what = QStringLiteral("slider set");
+                break;
+            }
+        } else if (kind < 87) {
+            // Window sizes, from a few pixels to larger than the screen.
+            switch (below(5)) {
+            case 0: app.resize(1 + below(40), 1 + below(40)); break;
+            case 1: app.resize(1 + below(400), 1 + below(300)); break;
+            case 2: app.resize(600 + below(1400), 400 + below(1000)); break;
+            case 3: app.resize(1 + below(2000), 1 + below(1400)); break;
+            default:
+                if (app.windowState() & Qt::WindowMaximized)
+                    app.showNormal();
+                else
+                    app.showMaximized();
+                break;
+            }
+            what = QStringLiteral("resize");
+        } else if (kind < 92) {
+            // To another page through the buttons that lead there.
+            if (page == start)
+                QTest::mouseClick(chance(0.7) ? title_start : title_authors, Qt::LeftButton);
+            else
+                QTest::mouseClick(back_button(page), Qt::LeftButton);
+            what = QStringLiteral("page switch");
+        } else if (kind < 95) {
+            // The language toggle, on the title page.
+            if (page != start)
+                QTest::mouseClick(back_button(page), Qt::LeftButton);
+            QTest::mouseClick(title_language, Qt::LeftButton);
+            what = QStringLiteral("language toggle");
+        } else {
+            // A pause: let the tick run a while.
+            QTest::qWait(10 + below(100));
+            what = QStringLiteral("pause");
+        }
+        count(what);
+
+        QTest::qWait(below(16));
+        while (QMessageBox* box = open_message_box()) {
+            if (chance(0.5) && box->button(QMessageBox::Ok))
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            else
+                box->close();
+            ++boxes_closed;
+        }
+
+        const WorkspaceState& s = menu->workspace().state();
+        if (s.animation_state && !was_animating)
+            ++animations_seen;
+        if (s.demo_state && !was_demonstrating)
+            ++demonstrations_seen;
+        was_animating = s.animation_state;
+        was_demonstrating = s.demo_state;
+        most_points = std::max(most_points, static_cast<int>(s.points.size()));
+
+        const QString problem = check_invariants(app, *menu);
+        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("after action %1 (%2), seed %3: %4")
+                                                   .arg(action).arg(what).arg(seed).arg(problem)));
+
+        if (action % 100 == 99) {
+            const int ticks = menu->ticks_run();
+            QTRY_VERIFY2_WITH_TIMEOUT(menu->ticks_run() > ticks, qPrintable(QStringLiteral(
+                                          "the tick stopped after action %1 (%2)").arg(action).arg(what)),
+                                      10000);
+        }
+    }
+
+    qInfo("endurance: %d actions, seed %d, %d ticks run", actions, seed, menu->ticks_run());
+    for (const auto& [what, times] : counts)
+        qInfo("  %5d  %s", times, qPrintable(what));
+    qInfo("  message boxes closed %d, file dialogs answered %d (refused %d), documents opened %d",
+          boxes_closed, dialogs_answered, answerer.stuck(), documents_opened);
+    qInfo("  animations seen %d, demonstrations seen %d, longest chain %d points",
+          animations_seen, demonstrations_seen, most_points);
+    QVERIFY(counts[QStringLiteral("canvas click")] > 0);
+    QCOMPARE(answerer.stuck(), 0);
+}
+
+QTEST_MAIN(EnduranceTest)
+#include "endurance_test.moc"
