@@ -3,9 +3,11 @@
 #include <exception>
 
 #include "app/vantrel_app.h"
+#include "app/early_start.h"
 
 int main(int argc, char* argv[])
 {
+    const std::jthread decoder_start = vantrel::start_decoder_early();
     QApplication application(argc, argv);
     try {
         vantrel::VantrelApp window;

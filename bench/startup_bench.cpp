@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/early_start.h"
 #include "app/vantrel_app.h"
 #include "pages/start_page.h"
 
@@ -56,6 +57,7 @@ private:
 int main(int argc, char* argv[])
 {
     const double launched = argc > 1 ? std::atof(argv[1]) : epoch_seconds_now();
+    const std::jthread decoder_start = vantrel::start_decoder_early();
     QApplication application(argc, argv);
     try {
         vantrel::VantrelApp window;

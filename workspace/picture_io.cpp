@@ -384,6 +384,10 @@ void check_size(int width, int height) {
 
 }  // namespace
 
+void prepare_decoder() {
+    start_vips();
+}
+
 Picture decode_working_copy(const std::string& path, int max_side) {
     if (max_side < 1) throw std::invalid_argument("max_side must be at least 1");
     const Opened opened = open_checked(path);

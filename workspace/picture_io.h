@@ -28,6 +28,11 @@ constexpr long long kMaxPicturePixels = 178'956'970;
 // little more than libjpeg's own shrink-on-load.
 constexpr int kWorkingMaxSide = 1920;
 
+// Starts the decoding library (loading its format modules takes a while);
+// the first decode does it anyway, so calling this early, on another thread,
+// only moves that time off the path to the first window.
+void prepare_decoder();
+
 // Decodes a file into the working copy a picture is stretched from:
 // upright (EXIF orientation applied), flattened over white, 8-bit RGB, and
 // shrunk while decoding (aspect kept) so neither side exceeds max_side.

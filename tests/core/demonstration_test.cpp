@@ -35,7 +35,8 @@ TEST(Demonstration, PlacesTheFifteenPresetPointsOnA1280By720Canvas)
 
     rig.workspace.tick();  // first movement: default picture, cursor at the centre
     ASSERT_TRUE(s.demo_obj);
-    const CanvasItem* cursor = rig.workspace.canvas().find(*s.demo_obj);
+    const ItemId cursor_id = *s.demo_obj;
+    const CanvasItem* cursor = rig.workspace.canvas().find(cursor_id);
     ASSERT_NE(cursor, nullptr);
     EXPECT_EQ(cursor->picture->width, 90);
     EXPECT_EQ(cursor->picture->height, 90);
@@ -53,7 +54,10 @@ TEST(Demonstration, PlacesTheFifteenPresetPointsOnA1280By720Canvas)
     EXPECT_EQ(s.demo_counter, 0);
     EXPECT_TRUE(s.allow_add);
     EXPECT_EQ(rig.ui.start_text, "Старт");
-    EXPECT_EQ(rig.workspace.canvas().find(*s.demo_obj), nullptr);  // cursor removed
+    // The cursor is gone; only the picture and the chain remain.
+    EXPECT_FALSE(s.demo_obj);
+    EXPECT_EQ(rig.workspace.canvas().find(cursor_id), nullptr);
+    EXPECT_EQ(rig.workspace.canvas().count(ItemKind::picture), 1u);
 
     // Then Start straightens the demonstration's chain.
     rig.workspace.start_btn_wrap();
