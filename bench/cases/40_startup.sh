@@ -21,28 +21,7 @@ stop_x() {
   return 0
 }
 trap stop_x EXIT
-start_x() {  # the first free display from :70 to :79, 1600x900, with openbox
-  local n tries
-  for n in 70 71 72 73 74 75 76 77 78 79; do
-    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-    Xvfb ":$n" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for tries in $(seq 100); do
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        runtime=$(mktemp -d); chmod 700 "$runtime"; export XDG_RUNTIME_DIR=$runtime
-        openbox --sm-disable >/dev/null 2>&1 &
-        wm_pid=$!
-        sleep 1
-        return 0
-      fi
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
-  done
-  echo "no free X display between :70 and :79"; return 1
-}
+source "$REPO/bench/lib/x_server.sh"
 start_x
 unset QT_QPA_PLATFORM
 
