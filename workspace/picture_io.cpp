@@ -2,6 +2,7 @@
 // to libvips; everything else sees plain Picture buffers.
 
 #include "workspace/picture_io.h"
+#include "workspace/format_modules.h"
 #include "workspace/lanczos.h"
 
 #include <vips/vips8>
@@ -36,6 +37,7 @@ void start_vips() {
     // VIPS_INIT is not re-entrant; a function-local static makes the first
     // caller do it and every other thread wait for it.
     static const bool started = [] {
+        defer_format_modules();
         if (VIPS_INIT("vantrel") != 0) {
             throw std::runtime_error("libvips failed to start");
         }
@@ -114,6 +116,9 @@ struct Opened {
 Opened open_checked(const std::string& path) {
     start_vips();
     check_plain_file(path);
+    if (!readable_without_modules(path)) {
+        load_format_modules();
+    }
     return guarded(path, [&] {
         Opened o{VSource::new_from_file(path.c_str())};
         const VImage header = VImage::new_from_source(

@@ -1,0 +1,53 @@
+#include "workspace/format_modules.h"
+
+#include <gmodule.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+namespace vantrel {
+
+namespace {
+// Where the Debian package installs libvips' modules (from pkg-config).
+constexpr const char* kModuleFolder = VANTREL_VIPS_MODULE_DIR;
+}  // namespace
+
+void defer_format_modules()
+{
+    // libvips looks for its modules under its home; one without them makes
+    // it start with the formats it reads itself.
+    setenv("VIPSHOME", "/nonexistent/vantrel-defers-vips-modules", 0);
+}
+
+void load_format_modules()
+{
+    static std::once_flag loaded;
+    std::call_once(loaded, [] {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(kModuleFolder, error)) {
+            if (entry.path().extension() != ".so")
+                continue;
+            // Opening a module registers its loaders; they can never be unloaded.
+            if (GModule* module = g_module_open(entry.path().c_str(), G_MODULE_BIND_LAZY))
+                g_module_make_resident(module);
+        }
+    });
+}
+
+bool readable_without_modules(const std::string& path)
+{
+    std::array<char, 8> head{};
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(head.data(), head.size()))
+        return true;
+    static constexpr unsigned char kJpeg[] = {0xff, 0xd8, 0xff};
+    static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
+    return std::memcmp(head.data(), kJpeg, sizeof kJpeg) == 0 ||
+           std::memcmp(head.data(), kPng, sizeof kPng) == 0;
+}
+
+}  // namespace vantrel

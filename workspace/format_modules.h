@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace vantrel {
+
+// libvips loads its optional format modules (ImageMagick, PDF, HEIF, JPEG XL,
+// slide scanners) when it starts, which costs more than everything else the
+// program does before its first window. The program's own pictures are JPEG
+// and PNG, which libvips reads without them, so it starts without the
+// modules and loads them the first time a file in another format comes.
+
+// Before libvips starts: keep it from loading the modules itself. Leaves a
+// libvips home that the user has set alone.
+void defer_format_modules();
+
+// Loads the modules once; later calls return at once.
+void load_format_modules();
+
+// Whether libvips reads this file without its modules (JPEG or PNG, by the
+// file's first bytes). Unreadable files count as needing nothing more.
+bool readable_without_modules(const std::string& path);
+
+}  // namespace vantrel
