@@ -4,6 +4,7 @@
 #include "workspace/picture_io.h"
 #include "workspace/format_modules.h"
 #include "workspace/lanczos.h"
+#include "workspace/picture_prefetch.h"
 
 #include <vips/vips8>
 
@@ -389,11 +390,21 @@ void check_size(int width, int height) {
 
 }  // namespace
 
+Picture decode_working_copy_now(const std::string& path, int max_side);
+Picture load_stretched_now(const std::string& path, int width, int height, Alpha alpha);
+
 void prepare_decoder() {
     start_vips();
 }
 
 Picture decode_working_copy(const std::string& path, int max_side) {
+    if (max_side == kWorkingMaxSide) {
+        if (auto picture = take_prefetched({path, 0, 0})) return std::move(*picture);
+    }
+    return decode_working_copy_now(path, max_side);
+}
+
+Picture decode_working_copy_now(const std::string& path, int max_side) {
     if (max_side < 1) throw std::invalid_argument("max_side must be at least 1");
     const Opened opened = open_checked(path);
     return guarded(path, [&] {
@@ -423,6 +434,21 @@ Picture stretch_picture(const Picture& source, int width, int height) {
 }
 
 Picture load_stretched(const std::string& path, int width, int height, Alpha alpha) {
+    if (alpha == Alpha::flatten_over_white) {
+        if (auto picture = take_prefetched({path, width, height})) return std::move(*picture);
+    }
+    return load_stretched_now(path, width, height, alpha);
+}
+
+void prefetch_startup_pictures(const std::vector<PictureRequest>& requests) {
+    prefetch_pictures(requests, [](const PictureRequest& request) {
+        return request.width == 0 ? decode_working_copy_now(request.path, kWorkingMaxSide)
+                                  : load_stretched_now(request.path, request.width, request.height,
+                                                       Alpha::flatten_over_white);
+    });
+}
+
+Picture load_stretched_now(const std::string& path, int width, int height, Alpha alpha) {
     check_size(width, height);
     const Opened opened = open_checked(path);
     return guarded(path, [&] {

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "workspace/picture.h"
+#include "workspace/picture_prefetch.h"
 
 namespace vantrel {
 
@@ -32,6 +34,11 @@ constexpr int kWorkingMaxSide = 1920;
 // the first decode does it anyway, so calling this early, on another thread,
 // only moves that time off the path to the first window.
 void prepare_decoder();
+
+// Decodes, on the calling thread, pictures that decode_working_copy (with
+// the default size) and load_stretched (flattened) will be asked for soon,
+// so that those calls find them ready.
+void prefetch_startup_pictures(const std::vector<PictureRequest>& requests);
 
 // Decodes a file into the working copy a picture is stretched from:
 // upright (EXIF orientation applied), flattened over white, 8-bit RGB, and
