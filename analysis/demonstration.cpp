@@ -26,10 +26,8 @@ bool Workspace::prepare_demo_run()
         if (!demo_picture_)
             demo_picture_ = std::make_shared<const Picture>(decode_working_copy(kDefaultPicture));
     } catch (const std::exception& error) {
-        abandon_demo_run(std::string(session_.english == 0
-                                         ? "Демонстрация невозможна, не удалось открыть изображение: "
-                                         : "The demonstration cannot run, a picture could not be opened: ") +
-                         error.what());
+        abandon_demo_run(in_language("Демонстрация невозможна. ", "The demonstration cannot run. ") +
+                         picture_failure(error));
         return false;
     }
     return true;

@@ -1,9 +1,10 @@
 #include "app/early_start.h"
 
 #include <exception>
-#include <string>
+#include <vector>
 
 #include "pages/author_page.h"
+#include "pages/page_header.h"
 #include "workspace/format_modules.h"
 #include "workspace/picture_io.h"
 #include "workspace/workspace.h"
@@ -23,14 +24,12 @@ std::jthread start_decoder_early()
         }
         // What the pages show before the first paint, in the order they are
         // built; a missing file fails the page that takes it, as it would have.
-        const std::string logo = "logos_smaller.png";
-        const int w = AuthorPage::kPhotoWidth, h = AuthorPage::kPhotoHeight;
-        prefetch_startup_pictures({{logo, 0, 0},
-                                   {Workspace::kDefaultPicture, 0, 0},
-                                   {logo, 0, 0},
-                                   {"photos/tesquin.jpg", w, h},
-                                   {"photos/morvika.jpg", w, h},
-                                   {"photos/dalsorn.jpg", w, h}});
+        std::vector<PictureRequest> requests{{kLogoPicture, 0, 0},
+                                             {Workspace::kDefaultPicture, 0, 0},
+                                             {kLogoPicture, 0, 0}};
+        for (const char* photo : AuthorPage::kPhotoFiles)
+            requests.push_back({photo, AuthorPage::kPhotoWidth, AuthorPage::kPhotoHeight});
+        prefetch_startup_pictures(requests);
     });
 }
 

@@ -10,6 +10,7 @@
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise. The
 // chart widget is made once, as on the workspace page, and refilled each run.
 
+#include "bench/median_timer.h"
 #include "analysis/histogram_chart.h"
 #include "analysis/histogram_plan.h"
 
@@ -33,19 +34,7 @@ const std::vector<double> kLengths = {58, 79, 52, 61, 121, 109, 64,
 constexpr int kPageWidth = 1920;
 constexpr int kPageHeight = 900;
 
-// Median of `reps` timed runs after one untimed warm-up run.
-double median_ms(int reps, const std::function<void()>& run) {
-    run();
-    std::vector<double> ms;
-    for (int i = 0; i < reps; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const auto end = std::chrono::steady_clock::now();
-        ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
+using vantrel::bench::median_ms;
 
 // Keeps the optimiser from dropping a result.
 volatile long long sink = 0;

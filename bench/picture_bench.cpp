@@ -7,6 +7,7 @@
 //   picture_bench load JPEG         one load + stretch to 1600x900 and nothing else,
 //                                   for measuring the process's peak memory
 
+#include "bench/median_timer.h"
 #include "workspace/picture_io.h"
 
 #include <algorithm>
@@ -21,19 +22,7 @@ namespace {
 
 using vantrel::Picture;
 
-// Median of `reps` timed runs after one untimed warm-up run.
-double median_ms(int reps, const std::function<void()>& run) {
-    run();
-    std::vector<double> ms;
-    for (int i = 0; i < reps; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const auto end = std::chrono::steady_clock::now();
-        ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
+using vantrel::bench::median_ms;
 
 // Keeps the optimiser from dropping a result.
 volatile std::size_t sink = 0;

@@ -27,11 +27,11 @@ AuthorPage::AuthorPage(QWidget* parent, VantrelApp& controller_window)
     row_layout->setContentsMargins(0, 0, 0, 0);
     row_layout->setSpacing(0);
     add_credit(row, QStringLiteral("Программая часть:"), QStringLiteral("Programming:"),
-               "photos/tesquin.jpg", QStringLiteral("Тесквин"), QStringLiteral("Tesquin"));
+               kPhotoFiles[0], QStringLiteral("Тесквин"), QStringLiteral("Tesquin"));
     add_credit(row, QStringLiteral("Научный руководитель:"), QStringLiteral("Academic supervisor:"),
-               "photos/morvika.jpg", QStringLiteral("Морвика"), QStringLiteral("Morvika"));
+               kPhotoFiles[1], QStringLiteral("Морвика"), QStringLiteral("Morvika"));
     add_credit(row, QStringLiteral("Теоретическая часть:"), QStringLiteral("Theory:"),
-               "photos/dalsorn.jpg", QStringLiteral("Дальсорн"), QStringLiteral("Dalsorn"));
+               kPhotoFiles[2], QStringLiteral("Дальсорн"), QStringLiteral("Dalsorn"));
     add_centred(column, row, 0);
 
     auto* menu_button = new QPushButton(QStringLiteral("Меню"), this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "app/caption_table.h"
 #include "app/page.h"
 
@@ -11,6 +13,9 @@ class AuthorPage : public Page {
 public:
     static constexpr int kPhotoWidth = 240;
     static constexpr int kPhotoHeight = 315;
+    // The credit columns' photographs, left to right.
+    static constexpr std::array<const char*, 3> kPhotoFiles{
+        "photos/tesquin.jpg", "photos/morvika.jpg", "photos/dalsorn.jpg"};
 
     AuthorPage(QWidget* parent, VantrelApp& controller);
 

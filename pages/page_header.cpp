@@ -24,7 +24,7 @@ void add_page_header(QWidget* page, QBoxLayout* column, CaptionTable& captions,
     auto* logo = new QLabel(page);
     logo->setObjectName(QStringLiteral("logo"));
     make_white(logo);
-    logo->setPixmap(QPixmap::fromImage(to_qimage(decode_working_copy("logos_smaller.png"))));
+    logo->setPixmap(QPixmap::fromImage(to_qimage(decode_working_copy(kLogoPicture))));
     add_centred(column, logo, 0);
 
     auto* maker = new QLabel(QStringLiteral("Орвалия"), page);

@@ -10,6 +10,9 @@ namespace vantrel {
 
 class CaptionTable;
 
+// The maker's logo, shown at its own size at the top of both pages.
+inline constexpr const char* kLogoPicture = "logos_smaller.png";
+
 // Adds a widget centred in a top-to-bottom column with a margin above and
 // below it.
 void add_centred(QBoxLayout* column, QWidget* widget, int margin);

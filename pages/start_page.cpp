@@ -85,18 +85,17 @@ bool StartPage::open_file(const QString& filename)
     const QFileInfo file(filename);
     const QString path = file.absoluteFilePath();
     const bool english = controller.session().english != 0;
-    if (!file.isFile() || !file.isReadable()) {
-        report_to_user(this, (english ? QStringLiteral("Could not open the document: %1: the file is missing or cannot be read")
-                                      : QStringLiteral("Не удалось открыть документ: %1: файл отсутствует или недоступен"))
-                                 .arg(path));
+    const auto refuse = [&](const QString& russian_reason, const QString& english_reason) {
+        report_to_user(this, english ? QStringLiteral("Could not open the document: %1: %2").arg(path, english_reason)
+                                     : QStringLiteral("Не удалось открыть документ: %1: %2").arg(path, russian_reason));
         return false;
-    }
-    if (!document_opener(QUrl::fromLocalFile(path))) {
-        report_to_user(this, (english ? QStringLiteral("Could not open the document: %1: no program for viewing it was found")
-                                      : QStringLiteral("Не удалось открыть документ: %1: не найдена программа для просмотра"))
-                                 .arg(path));
-        return false;
-    }
+    };
+    if (!file.isFile() || !file.isReadable())
+        return refuse(QStringLiteral("файл отсутствует или недоступен"),
+                      QStringLiteral("the file is missing or cannot be read"));
+    if (!document_opener(QUrl::fromLocalFile(path)))
+        return refuse(QStringLiteral("не найдена программа для просмотра"),
+                      QStringLiteral("no program for viewing it was found"));
     return true;
 }
 

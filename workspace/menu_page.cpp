@@ -102,7 +102,6 @@ void MenuPage::build_right_column()
     auto* scroller = new QScrollArea(this);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     make_white(scroller);
     auto* column = new SizedFrame(scroller);
     scroller->setWidget(column);

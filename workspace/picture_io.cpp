@@ -8,7 +8,6 @@
 
 #include <vips/vips8>
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -16,11 +15,8 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
-#include <numbers>
 #include <sstream>
 #include <system_error>
-#include <thread>
-#include <type_traits>
 #include <vector>
 
 namespace vantrel {

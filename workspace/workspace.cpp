@@ -7,21 +7,25 @@ Workspace::Workspace(WorkspaceUi& ui, SessionFlags& session, Clock clock)
 {
 }
 
+const char* Workspace::in_language(const char* russian, const char* english) const
+{
+    return session_.english == 0 ? russian : english;
+}
+
 std::string Workspace::start_idle_text() const
 {
-    return session_.english == 0 ? "Старт" : "Start";
+    return in_language("Старт", "Start");
 }
 
 std::string Workspace::start_busy_text() const
 {
-    return session_.english == 0 ? "Заново" : "Restart";
+    return in_language("Заново", "Restart");
 }
 
 std::string Workspace::picture_failure(const std::exception& error) const
 {
-    return std::string(session_.english == 0 ? "Не удалось открыть изображение: "
-                                             : "Could not open the picture: ") +
-           error.what();
+    return in_language("Не удалось открыть изображение: ", "Could not open the picture: ") +
+           std::string(error.what());
 }
 
 // Back to an empty chain on the current picture. The demonstration counter,

@@ -75,6 +75,8 @@ private:
     void animation_phase();
     void calculation_phase();
 
+    // The text in the language the interface is in.
+    const char* in_language(const char* russian, const char* english) const;
     std::string start_idle_text() const;
     std::string start_busy_text() const;
     // What the user is told when a picture can't be shown, in their language.

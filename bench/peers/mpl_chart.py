@@ -12,9 +12,7 @@ for bench/cases/20_chart.sh.
       the same chart once, saved for looking at.
 """
 
-import statistics
 import sys
-import time
 
 import matplotlib
 
@@ -23,6 +21,8 @@ matplotlib.use("Agg")
 from matplotlib.backends.backend_agg import FigureCanvasAgg  # noqa: E402
 from matplotlib.figure import Figure  # noqa: E402
 from matplotlib.ticker import MaxNLocator  # noqa: E402
+
+from timing import median_ms  # noqa: E402
 
 LENGTHS = [58, 79, 52, 61, 121, 109, 64, 104, 62, 152, 71, 31, 111, 164]
 WIDTH_PX, HEIGHT_PX, DPI = 1536, 150, 100
@@ -41,17 +41,6 @@ def draw_chart():
     canvas.draw()
     canvas.buffer_rgba()
     return figure
-
-
-def median_ms(reps, run):
-    """Median of `reps` timed runs after one untimed warm-up run."""
-    run()
-    times = []
-    for _ in range(reps):
-        start = time.perf_counter()
-        run()
-        times.append((time.perf_counter() - start) * 1000.0)
-    return statistics.median(times)
 
 
 def main(argv):

@@ -9,22 +9,11 @@
       one load + resize to 1600x900 and nothing else, for peak memory
 """
 
-import statistics
 import sys
-import time
 
 from PIL import Image
 
-
-def median_ms(reps, run):
-    """Median of `reps` timed runs after one untimed warm-up run."""
-    run()
-    times = []
-    for _ in range(reps):
-        start = time.perf_counter()
-        run()
-        times.append((time.perf_counter() - start) * 1000.0)
-    return statistics.median(times)
+from timing import median_ms
 
 
 def load(path):

@@ -298,13 +298,7 @@ def test_squeezed_during_demonstration(binary, data):
         window, small_canvas = squeeze_and_restore(program)
         check(program.start_text() == "Заново",
               "the demonstration was over before the window was restored; nothing was tried")
-        wait_for(lambda: program.start_text() == "Старт", 90, "the demonstration to finish", interval=0.2)
-        program.check_no_alert()
-        canvas = program.stable_canvas()
-        program.set_speed("End", 1000)
-        program.click_button("Старт")
-        wait_for(lambda: program.view().values != (ZERO, ZERO, ZERO), 60, "the values after Start")
-        values = program.view().values
+        values, canvas = program.start_after_demonstration(90)
         for text in values:
             check(text.strip() not in ("nan", "inf", "-inf"), f"demonstration values {values}")
         mean = float(values[1])

@@ -66,13 +66,7 @@ def test_demonstration_then_start(binary, data):
         program.click_button("Демонстрация")
         wait_for(lambda: program.start_text() == "Заново", 15, "the demonstration to begin")
         check(program.view().values == (ZERO, ZERO, ZERO), "values shown during the demonstration")
-        wait_for(lambda: program.start_text() == "Старт", 60, "the demonstration to finish", interval=0.2)
-        program.check_no_alert()
-        canvas = program.stable_canvas()
-        program.set_speed("End", 1000)
-        program.click_button("Старт")
-        wait_for(lambda: program.view().values != (ZERO, ZERO, ZERO), 60, "the values after Start")
-        values = program.view().values
+        values, canvas = program.start_after_demonstration(60)
         variance, mean, coef = (float(v) for v in values)
         for text in values:
             check(text.strip() not in ("nan", "inf", "-inf", "0.0000"), f"demonstration values {values}")

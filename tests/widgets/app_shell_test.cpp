@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/caption_table.h"
+#include "widget_test_support.h"
 #include "app/vantrel_app.h"
 #include "pages/author_page.h"
 #include "pages/start_page.h"
@@ -34,12 +35,7 @@ QStringList texts_of(const CaptionTable& table)
 
 QMessageBox* open_error_box()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        if (box && box->isVisible())
-            return box;
-    }
-    return nullptr;
+    return visible_top_level<QMessageBox>();
 }
 
 void close_error_boxes()

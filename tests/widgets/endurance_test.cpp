@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "app/caption_table.h"
+#include "widget_test_support.h"
 #include "app/vantrel_app.h"
 #include "pages/author_page.h"
 #include "pages/start_page.h"
@@ -54,22 +55,12 @@ int env_int(const char* name, int fallback)
 
 QMessageBox* open_message_box()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        if (box && box->isVisible())
-            return box;
-    }
-    return nullptr;
+    return visible_top_level<QMessageBox>();
 }
 
 QFileDialog* open_file_dialog()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<QFileDialog*>(widget);
-        if (dialog && dialog->isVisible())
-            return dialog;
-    }
-    return nullptr;
+    return visible_top_level<QFileDialog>();
 }
 
 // Answers the next file dialog the workspace opens, from inside the

@@ -447,6 +447,18 @@ class Program:
             return now if same else None
         return wait_for(settled, 20, "the canvas to settle", interval=0.3)
 
+    def start_after_demonstration(self, finish_timeout):
+        """Waits for a running demonstration to finish, then straightens its
+        chain at full speed; returns the values shown and the canvas."""
+        wait_for(lambda: self.start_text() == "Старт", finish_timeout, "the demonstration to finish",
+                 interval=0.2)
+        self.check_no_alert()
+        canvas = self.stable_canvas()
+        self.set_speed("End", 1000)
+        self.click_button("Старт")
+        wait_for(lambda: self.view().values != (ZERO, ZERO, ZERO), 60, "the values after Start")
+        return self.view().values, canvas
+
     def set_speed(self, key, expected):
         """Focuses the speed slider with a click on its handle's place and
         moves it with Home or End."""
