@@ -17,6 +17,10 @@ public:
     // language flag names (called by the language toggle before the flag flips).
     virtual void lang() {}
 
+    // Told by the page switch whether the page is now the one on top; the
+    // pages underneath stay built and sized but can't be seen.
+    virtual void set_on_top(bool /*on_top*/) {}
+
 protected:
     VantrelApp& controller;
 };

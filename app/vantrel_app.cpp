@@ -65,12 +65,15 @@ void VantrelApp::show_frame(const QString& page_name)
     // Pages underneath stay built and sized, but take no keyboard focus or
     // input: only the page on top can be used.
     page->setEnabled(true);
+    page->set_on_top(true);
     QWidget* holder = holders_.at(page);
     stack_->setCurrentWidget(holder);
     holder->raise();
     for (const auto& [name, other] : frames) {
-        if (other != page)
+        if (other != page) {
             other->setEnabled(false);
+            other->set_on_top(false);
+        }
     }
 }
 

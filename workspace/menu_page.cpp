@@ -65,6 +65,8 @@ MenuPage::MenuPage(QWidget* parent, VantrelApp& controller_window)
     tick_timer_.setInterval(kTickMs);
     connect(&tick_timer_, &QTimer::timeout, this, &MenuPage::tick);
 
+    // Built underneath the title page; the page switch says when it is shown.
+    workspace_->set_canvas_shown(false);
     workspace_->build_catalogue();
 
     auto* columns = new QHBoxLayout(this);
@@ -75,6 +77,11 @@ MenuPage::MenuPage(QWidget* parent, VantrelApp& controller_window)
     build_right_column();
 
     tick();
+}
+
+void MenuPage::set_on_top(bool on_top)
+{
+    handle([&] { workspace_->set_canvas_shown(on_top); });
 }
 
 void MenuPage::build_left_column()

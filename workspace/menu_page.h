@@ -31,6 +31,7 @@ public:
 
     void menu();
     void lang() override;
+    void set_on_top(bool on_top) override;
 
     Workspace& workspace() { return *workspace_; }
     const CaptionTable& captions() const { return captions_; }

@@ -22,15 +22,18 @@ void Workspace::load_default_picture()
 }
 
 // Replaces the current picture with a new working copy, stretched over the
-// whole canvas; the chain stays on top of it.
+// whole canvas (or, while the canvas can't be seen, once it can); the chain
+// stays on top of it.
 void Workspace::show_picture(const std::string& name, PictureHandle working)
 {
-    auto stretched = std::make_shared<const Picture>(
-        stretch_picture(*working, canvas_.width(), canvas_.height()));
+    auto stretched = canvas_shown_ ? std::make_shared<const Picture>(stretch_picture(
+                                         *working, canvas_.width(), canvas_.height()))
+                                   : nullptr;
     state_.img_name = name;
     state_.source_img = std::move(working);
     state_.pil_img = stretched;
     state_.img = stretched;
+    picture_stale_ = !canvas_shown_;
     ui_.set_name_label(name);
     draw_picture();
 }
@@ -85,6 +88,7 @@ void Workspace::image_next(int x)
     s.pil_img = std::make_shared<const Picture>(
         stretch_picture(*s.source_img, canvas_.width(), canvas_.height()));
     s.img = s.pil_img;
+    picture_stale_ = false;
     ui_.set_name_label(name);
     restart();
 }
@@ -97,9 +101,28 @@ void Workspace::resize_image(int width, int height)
     state_.calculation_state = true;
     if (!state_.source_img)
         return;
+    if (!canvas_shown_) {
+        // Nobody sees it now; window resizes on the other pages (and the
+        // window settling at start-up) would each cost a full stretch.
+        picture_stale_ = true;
+        return;
+    }
+    fit_picture_to_canvas();
+}
+
+void Workspace::set_canvas_shown(bool shown)
+{
+    canvas_shown_ = shown;
+    if (shown && picture_stale_)
+        fit_picture_to_canvas();
+}
+
+void Workspace::fit_picture_to_canvas()
+{
     state_.pil_img = std::make_shared<const Picture>(
         stretch_picture(*state_.source_img, canvas_.width(), canvas_.height()));
     state_.img = state_.pil_img;
+    picture_stale_ = false;
     draw_picture();
 }
 

@@ -48,6 +48,10 @@ public:
     void load_img(const std::optional<std::string>& name);
     void image_next(int x);
     void resize_image(int width, int height);
+    // Whether the canvas can be seen. While it can't (another page is on
+    // top), resizes only record the size, and the picture is stretched to
+    // the last one when the canvas comes back into view.
+    void set_canvas_shown(bool shown);
 
     // Chain.
     void add_point(int x, int y);
@@ -66,6 +70,7 @@ private:
     void add_chain_point(double x, double y, Rgb own_fill, Rgb own_line);
     void show_picture(const std::string& name, PictureHandle working);
     void draw_picture();
+    void fit_picture_to_canvas();
 
     void first_entry_setup();
     void demo_phase();
@@ -84,6 +89,8 @@ private:
 
     WorkspaceUi& ui_;
     SessionFlags& session_;
+    bool canvas_shown_ = true;
+    bool picture_stale_ = false;
     Clock clock_;
     WorkspaceState state_;
     CanvasModel canvas_;

@@ -158,5 +158,51 @@ TEST(Pictures, ResizesStretchFromTheDecodedPictureNotFromTheLastStretch)
     EXPECT_EQ(rig.workspace.canvas().items().back().id, s.ghost_point_obj.back());
 }
 
+TEST(Pictures, AHiddenCanvasIsStretchedOnlyWhenItIsShownAgain)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig(300, 170);
+    auto& s = rig.workspace.state();
+    rig.click(5, 5);
+    rig.workspace.set_canvas_shown(false);
+
+    // Resizes while hidden record the size and keep the stretch they would
+    // have thrown away.
+    const PictureHandle before = s.img;
+    rig.workspace.resize_image(1, 1);
+    rig.workspace.resize_image(640, 360);
+    EXPECT_TRUE(s.calculation_state);
+    EXPECT_EQ(rig.workspace.canvas().width(), 640);
+    EXPECT_EQ(s.img, before);
+
+    rig.workspace.set_canvas_shown(true);
+    ASSERT_EQ(s.img->width, 640);
+    ASSERT_EQ(s.img->height, 360);
+    const auto [left, right] = left_right_red(*s.img);
+    EXPECT_LT(left, right - 10);
+    EXPECT_EQ(rig.workspace.canvas().items().front().kind, ItemKind::picture);
+    EXPECT_EQ(rig.workspace.canvas().count(ItemKind::picture), 1u);
+    EXPECT_EQ(rig.workspace.canvas().items().back().id, s.ghost_point_obj.back());
+
+    // A picture loaded while hidden is named at once and stretched when shown.
+    rig.workspace.set_canvas_shown(false);
+    write_picture("pics/b.png", 40, 30);
+    rig.workspace.load_img(std::string("pics/b.png"));
+    EXPECT_EQ(rig.ui.name_label, "pics/b.png");
+    EXPECT_EQ(rig.workspace.canvas().count(ItemKind::picture), 0u);
+    rig.workspace.resize_image(200, 100);
+    rig.workspace.set_canvas_shown(true);
+    ASSERT_TRUE(s.img);
+    EXPECT_EQ(s.img->width, 200);
+    EXPECT_EQ(s.img->height, 100);
+    EXPECT_EQ(rig.workspace.canvas().count(ItemKind::picture), 1u);
+
+    // Showing it again without a resize in between keeps the same stretch.
+    const PictureHandle shown = s.img;
+    rig.workspace.set_canvas_shown(false);
+    rig.workspace.set_canvas_shown(true);
+    EXPECT_EQ(s.img, shown);
+}
+
 }  // namespace
 }  // namespace vantrel

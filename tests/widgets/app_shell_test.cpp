@@ -113,6 +113,37 @@ private slots:
         QCOMPARE(app.session().costil, 2);
     }
 
+    void theWorkspacePictureIsStretchedWhenTheWorkspaceIsRaised()
+    {
+        VantrelApp app;
+        app.resize(1200, 800);
+        app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app));
+        auto* menu = static_cast<MenuPage*>(app.frames.at(QStringLiteral("MenuPage")));
+        const WorkspaceState& state = menu->workspace().state();
+        const auto fits_canvas = [&] {
+            return state.img && state.img->width == menu->canvas_view()->width() &&
+                   state.img->height == menu->canvas_view()->height();
+        };
+
+        // Raised for the first time: the picture covers the canvas before the
+        // first-entry tick has replaced it.
+        title_button(app, 2)->click();  // "Запуск"
+        QCOMPARE(app.session().costil, 1);
+        QVERIFY(fits_canvas());
+        QTRY_COMPARE(app.session().costil, 2);
+        QVERIFY(fits_canvas());
+
+        // A resize under the title page waits for the workspace to come back.
+        menu->menu();
+        const QSize canvas_before = menu->canvas_view()->size();
+        app.resize(900, 600);
+        QTRY_VERIFY(menu->canvas_view()->size() != canvas_before);
+        QVERIFY(!fits_canvas());
+        title_button(app, 2)->click();
+        QVERIFY(fits_canvas());
+    }
+
     void switchesPagesWithoutRebuildingThem()
     {
         VantrelApp app;
