@@ -4,10 +4,22 @@
 
 namespace vantrel {
 
-// Starts the picture decoder on its own thread while Qt starts on the main
-// one, and decodes there the pictures the pages show first; a page waits
-// only if its picture is not ready yet. The thread is joined when the handle
-// goes out of scope.
-std::jthread start_decoder_early();
+// Start-up work kept off the path to the first window.
+
+// Call before anything else starts a thread: settles the environment the
+// decoding library reads when it starts.
+void prepare_decoder_environment();
+
+// Call once the QApplication exists. Reads the pictures the pages decode
+// while they are built on a thread of its own, with Qt's image readers,
+// while the main thread builds the pages; a page waits only if its picture
+// is not ready yet. The thread is joined when the handle goes out of scope.
+std::jthread start_picture_prefetch();
+
+// Loads the picture decoder (libvips and its libraries) on a thread of its
+// own, so that the first picture the user asks for finds it ready. Started
+// once the first window has been painted: loading that many libraries
+// would otherwise slow everything before it.
+std::jthread start_decoder_preload();
 
 }  // namespace vantrel

@@ -2,15 +2,19 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/vantrel_app.h"
 #include "app/early_start.h"
+#include "app/first_paint.h"
+#include "app/vantrel_app.h"
 
 int main(int argc, char* argv[])
 {
-    const std::jthread decoder_start = vantrel::start_decoder_early();
+    vantrel::prepare_decoder_environment();
     QApplication application(argc, argv);
+    const std::jthread picture_prefetch = vantrel::start_picture_prefetch();
+    std::jthread decoder_preload;
     try {
         vantrel::VantrelApp window;
+        vantrel::after_first_paint(&window, [&] { decoder_preload = vantrel::start_decoder_preload(); });
         window.show();
         return QApplication::exec();
     } catch (const std::exception& error) {

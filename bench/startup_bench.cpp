@@ -8,15 +8,15 @@
 // start-up and the pages' construction all fall inside it. It then exits
 // without tearing the window down.
 #include <QApplication>
-#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 #include "app/early_start.h"
+#include "app/first_paint.h"
+#include "app/page.h"
 #include "app/vantrel_app.h"
-#include "pages/start_page.h"
 
 namespace {
 
@@ -25,44 +25,23 @@ double epoch_seconds_now()
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-// Waits for the first paint event delivered to the title page or anything on
-// it; once the event loop comes round again the painted frame has been flushed.
-class FirstPaint : public QObject {
-public:
-    FirstPaint(QWidget* page, double launched) : page_(page), launched_(launched) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType() &&
-            (watched == page_ || page_->isAncestorOf(static_cast<QWidget*>(watched)))) {
-            seen_ = true;
-            QTimer::singleShot(0, [this] {
-                std::printf("startup_ms %.2f\n", 1000.0 * (epoch_seconds_now() - launched_));
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
-        }
-        return false;
-    }
-
-private:
-    QWidget* page_;
-    double launched_;
-    bool seen_ = false;
-};
-
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     const double launched = argc > 1 ? std::atof(argv[1]) : epoch_seconds_now();
-    const std::jthread decoder_start = vantrel::start_decoder_early();
+    vantrel::prepare_decoder_environment();
     QApplication application(argc, argv);
+    const std::jthread picture_prefetch = vantrel::start_picture_prefetch();
+    std::jthread decoder_preload;
     try {
         vantrel::VantrelApp window;
-        FirstPaint watcher(window.frames.at(QStringLiteral("StartPage")), launched);
-        application.installEventFilter(&watcher);
+        vantrel::after_first_paint(&window, [&] { decoder_preload = vantrel::start_decoder_preload(); });
+        vantrel::after_first_paint(window.frames.at(QStringLiteral("StartPage")), [launched] {
+            std::printf("startup_ms %.2f\n", 1000.0 * (epoch_seconds_now() - launched));
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
         window.show();
         return QApplication::exec();
     } catch (const std::exception& error) {

@@ -2,14 +2,31 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QImageReader>
 #include <QPixmap>
+
+#include <stdexcept>
+#include <string>
 
 #include "app/caption_table.h"
 #include "app/look.h"
-#include "app/picture_image.h"
-#include "workspace/picture_io.h"
 
 namespace vantrel {
+
+namespace {
+
+// The logo is shown as it is stored, so Qt's own PNG reader is enough, and
+// the title page need not wait for the picture decoder to load.
+QImage read_logo()
+{
+    QImageReader reader(QString::fromUtf8(kLogoPicture));
+    QImage logo = reader.read();
+    if (logo.isNull())
+        throw std::runtime_error(std::string(kLogoPicture) + ": " + reader.errorString().toStdString());
+    return logo;
+}
+
+}  // namespace
 
 void add_centred(QBoxLayout* column, QWidget* widget, int margin)
 {
@@ -24,7 +41,8 @@ void add_page_header(QWidget* page, QBoxLayout* column, CaptionTable& captions,
     auto* logo = new QLabel(page);
     logo->setObjectName(QStringLiteral("logo"));
     make_white(logo);
-    logo->setPixmap(QPixmap::fromImage(to_qimage(decode_working_copy(kLogoPicture))));
+    static const QImage image = read_logo();  // both pages show it
+    logo->setPixmap(QPixmap::fromImage(image));
     add_centred(column, logo, 0);
 
     auto* maker = new QLabel(QStringLiteral("Орвалия"), page);

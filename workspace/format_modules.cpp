@@ -16,13 +16,6 @@ namespace {
 constexpr const char* kModuleFolder = VANTREL_VIPS_MODULE_DIR;
 }  // namespace
 
-void defer_format_modules()
-{
-    // libvips looks for its modules under its home; one without them makes
-    // it start with the formats it reads itself.
-    setenv("VIPSHOME", "/nonexistent/vantrel-defers-vips-modules", 0);
-}
-
 void load_format_modules()
 {
     static std::once_flag loaded;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <string>
 
 namespace vantrel {
@@ -10,9 +11,14 @@ namespace vantrel {
 // and PNG, which libvips reads without them, so it starts without the
 // modules and loads them the first time a file in another format comes.
 
-// Before libvips starts: keep it from loading the modules itself. Leaves a
-// libvips home that the user has set alone.
-void defer_format_modules();
+// Before libvips starts, and before any other thread reads the environment:
+// keep it from loading the modules itself. A libvips home without them makes
+// it start with the formats it reads itself. Leaves a libvips home that the
+// user has set alone.
+inline void defer_format_modules()
+{
+    setenv("VIPSHOME", "/nonexistent/vantrel-defers-vips-modules", 0);
+}
 
 // Loads the modules once; later calls return at once.
 void load_format_modules();

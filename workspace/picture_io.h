@@ -1,18 +1,22 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "workspace/picture.h"
-#include "workspace/picture_prefetch.h"
 
 namespace vantrel {
 
 // Why a file could not be turned into a picture, in the decoder's words.
 class PictureError : public std::runtime_error {
 public:
-    PictureError(const std::string& path, const std::string& reason);
+    // Inline, as the decoder module throws it too and the program catches it.
+    PictureError(const std::string& path, const std::string& reason)
+        : std::runtime_error(path + ": " + reason), path_(path), reason_(reason) {}
     const std::string& path() const { return path_; }
     const std::string& reason() const { return reason_; }
 
@@ -30,15 +34,22 @@ constexpr long long kMaxPicturePixels = 178'956'970;
 // little more than libjpeg's own shrink-on-load.
 constexpr int kWorkingMaxSide = 1920;
 
-// Starts the decoding library (loading its format modules takes a while);
-// the first decode does it anyway, so calling this early, on another thread,
-// only moves that time off the path to the first window.
-void prepare_decoder();
+// The size a width x height picture is shrunk to so that neither side
+// exceeds max_side, the aspect kept; pictures that fit keep their size.
+inline std::pair<int, int> working_size(int width, int height, int max_side)
+{
+    const int longest = std::max(width, height);
+    if (longest <= max_side)
+        return {width, height};
+    const double scale = double(max_side) / longest;
+    return {std::max(1, int(std::lround(width * scale))), std::max(1, int(std::lround(height * scale)))};
+}
 
-// Decodes, on the calling thread, pictures that decode_working_copy (with
-// the default size) and load_stretched (flattened) will be asked for soon,
-// so that those calls find them ready.
-void prefetch_startup_pictures(const std::vector<PictureRequest>& requests);
+// Loads the decoder module and starts the decoding library (loading their
+// shared libraries takes a while); the first decode does it anyway, so
+// calling this early, on another thread, only moves that time off the path
+// to the first window.
+void prepare_decoder();
 
 // Decodes a file into the working copy a picture is stretched from:
 // upright (EXIF orientation applied), flattened over white, 8-bit RGB, and

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/caption_table.h"
+#include "app/first_paint.h"
 #include "widget_test_support.h"
 #include "app/vantrel_app.h"
 #include "pages/author_page.h"
@@ -142,6 +143,22 @@ private slots:
         QVERIFY(!fits_canvas());
         title_button(app, 2)->click();
         QVERIFY(fits_canvas());
+    }
+
+    void afterFirstPaintWaitsForThePaintAndRunsOnce()
+    {
+        QWidget window;
+        auto* child = new QLabel(QStringLiteral("x"), &window);
+        int calls = 0;
+        after_first_paint(child, [&] { ++calls; });
+        QTest::qWait(30);
+        QCOMPARE(calls, 0);  // built but not shown: nothing painted yet
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(calls, 1);
+        child->repaint();
+        QTest::qWait(30);
+        QCOMPARE(calls, 1);
     }
 
     void switchesPagesWithoutRebuildingThem()
