@@ -34,8 +34,13 @@ CanvasView::CanvasView(CanvasModel& model, QWidget* parent) : QWidget(parent), m
 
 void CanvasView::sync()
 {
-    if (model_.revision() != painted_revision_)
+    // One request per change: a covered canvas (another page on top) is not
+    // painted, and asking again every tick would only cost time; it is
+    // painted in full when it is uncovered.
+    if (model_.revision() != requested_revision_) {
+        requested_revision_ = model_.revision();
         update();
+    }
 }
 
 const QImage& CanvasView::image_for(const PictureHandle& picture) const
@@ -244,7 +249,6 @@ void CanvasView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     std::reverse(live.begin(), live.end());
     paint_items(painter, live);
-    painted_revision_ = model_.revision();
 }
 
 QImage CanvasView::snapshot(bool skip_covered) const

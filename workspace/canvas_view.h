@@ -51,7 +51,7 @@ private:
     void prune_images() const;
 
     CanvasModel& model_;
-    std::uint64_t painted_revision_ = UINT64_MAX;
+    std::uint64_t requested_revision_ = UINT64_MAX;
     QImage cache_;
     std::uint64_t cache_bound_ = 0;  // the cache holds every item with z below this
     bool cache_valid_ = false;
