@@ -4,7 +4,9 @@
 # so the window is maximised as on a desktop). Its CPU use over 10 s, from
 # utime + stime in /proc/PID/stat, is measured on the title page and again
 # after "Запуск" is pressed (with the keyboard) and the workspace has settled;
-# each must stay within 1 % of one core, so the peer is that 1 % budget.
+# each must stay within 1 % of one core, so the peer is that 1 % budget. A
+# bare Qt window running the same 10 ms tick (tick_floor_bench) is measured
+# the same way, to show how much of that is the tick's own cost here.
 # Resident memory with the workspace shown is set against Debian's python3
 # after importing numpy, PIL.Image and matplotlib.pyplot (at most twice that).
 set -euo pipefail
@@ -80,8 +82,19 @@ done
 echo "python3 after the imports, resident MiB: ${peer_rss[*]}"
 peer=$(printf '%s\n' "${peer_rss[@]}" | sort -g | sed -n 2p)
 
+# The same measurement of a bare Qt window running only the 10 ms tick: what
+# the tick itself costs on this machine, before anything the program adds.
+kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
+"$BENCH_BIN/tick_floor_bench" >/dev/null 2>&1 &
+program_pid=$!
+sleep 3
+floor_cpu=$(cpu_percent)
+echo "bare Qt window with the 10 ms tick: CPU $floor_cpu %"
+
 bench_row "idle CPU over ${window_seconds} s, title page (vs a budget of 1 % of one core)" "$title_cpu" 1 1.0 %
 bench_row "idle CPU over ${window_seconds} s, workspace shown (vs a budget of 1 % of one core)" "$work_cpu" 1 1.0 %
+bench_row "idle CPU over ${window_seconds} s, workspace shown (vs a bare Qt window running the same 10 ms tick)" \
+  "$work_cpu" "$floor_cpu" 1.5 %
 bench_row "resident memory, workspace shown (vs python3 after importing numpy, PIL, matplotlib.pyplot)" \
   "$work_rss" "$peer" 2.0 MiB
 [[ $entered == 1 ]]
