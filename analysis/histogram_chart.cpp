@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+#include "app/look.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,12 +25,6 @@ QFont tick_font() {
     return font;
 }
 
-QFont title_font() {
-    QFont font(QStringLiteral("Times New Roman"), kTitlePt);
-    font.setStyleHint(QFont::Serif);
-    return font;
-}
-
 QString whole_number(double value) { return QString::number(std::llround(value)); }
 
 }  // namespace
@@ -39,7 +35,7 @@ HistogramChart::HistogramChart(QWidget* parent) : QCustomPlot(parent) {
 
     plotLayout()->setRowSpacing(0);
     plotLayout()->insertRow(0);
-    title_ = new QCPTextElement(this, QString(), title_font());
+    title_ = new QCPTextElement(this, QString(), times_font(kTitlePt));
     title_->setTextColor(kLabelColour);
     title_->setMargins(QMargins(0, kEdgeRoom, 0, 2));
     plotLayout()->addElement(0, 0, title_);

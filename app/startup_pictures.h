@@ -6,8 +6,8 @@
 namespace vantrel {
 
 // Reads one of the pictures the pages decode while they are built (the
-// default picture's working copy, the credit photographs) with Qt's own
-// image readers, which load in a moment, so that the picture decoder's
+// logo, the default picture's working copy, the credit photographs) with
+// Qt's own image readers, which load in a moment, so that the decoder's
 // libraries need not be loaded before the first window. The result is what
 // decode_working_copy (request size 0 x 0) or load_stretched (flattened)
 // give: upright, flattened over white, RGB, and for a working copy shrunk

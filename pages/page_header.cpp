@@ -2,31 +2,14 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QImageReader>
 #include <QPixmap>
-
-#include <stdexcept>
-#include <string>
 
 #include "app/caption_table.h"
 #include "app/look.h"
+#include "app/picture_image.h"
+#include "app/startup_pictures.h"
 
 namespace vantrel {
-
-namespace {
-
-// The logo is shown as it is stored, so Qt's own PNG reader is enough, and
-// the title page need not wait for the picture decoder to load.
-QImage read_logo()
-{
-    QImageReader reader(QString::fromUtf8(kLogoPicture));
-    QImage logo = reader.read();
-    if (logo.isNull())
-        throw std::runtime_error(std::string(kLogoPicture) + ": " + reader.errorString().toStdString());
-    return logo;
-}
-
-}  // namespace
 
 void add_centred(QBoxLayout* column, QWidget* widget, int margin)
 {
@@ -41,7 +24,9 @@ void add_page_header(QWidget* page, QBoxLayout* column, CaptionTable& captions,
     auto* logo = new QLabel(page);
     logo->setObjectName(QStringLiteral("logo"));
     make_white(logo);
-    static const QImage image = read_logo();  // both pages show it
+    // Shown as stored, so the title page need not wait for the picture
+    // decoder; read once, as both pages show it.
+    static const QImage image = to_qimage(read_startup_picture({kLogoPicture}));
     logo->setPixmap(QPixmap::fromImage(image));
     add_centred(column, logo, 0);
 

@@ -1,5 +1,8 @@
 // The Lanczos-3 resampler: one pass along columns, one along rows, each
-// split across a few threads, fixed point for RGB and float for RGBA.
+// split across a few threads. It gives exactly the requested size for any
+// pair of sizes, shrinking (the kernel widened by the shrink factor) or
+// enlarging. 8-bit RGB runs in fixed point; RGBA runs in float on
+// premultiplied samples so transparent pixels do not bleed their colour.
 
 #include "workspace/lanczos.h"
 
@@ -20,12 +23,6 @@
 namespace vantrel::lanczos {
 
 namespace {
-//
-// A separable Lanczos-3 resampler: one pass along columns, one along rows,
-// each split across a few threads. It gives exactly the requested size for
-// any pair of sizes, shrinking (the kernel widened by the shrink factor) or
-// enlarging. 8-bit RGB runs in fixed point; RGBA runs in float on
-// premultiplied samples so transparent pixels do not bleed their colour.
 
 constexpr int kFixedShift = 20;  // weights are fractions of 2^20
 constexpr int kPairShift = 14;   // or of 2^14, two taps at a time in 16-bit lanes
@@ -36,8 +33,6 @@ double lanczos3(double x) {
     const double px = std::numbers::pi * x;
     return 3.0 * std::sin(px) * std::sin(px / 3.0) / (px * px);
 }
-
-
 
 }  // namespace
 
@@ -286,8 +281,6 @@ void side_to_rgb_rows(const std::uint8_t* side, int width, std::uint8_t* const* 
 }
 #endif
 
-// 8-bit runs for outputs [first, first + count) of `w`; `start`, when given,
-// replaces w.start from `first` on (for a source that begins part way).
 }  // namespace
 
 void weighted_runs(const std::uint8_t* src, std::size_t n, const Weights& w, int first, int count,
@@ -495,7 +488,6 @@ Picture stretch_samples(const std::uint8_t* in, int width, int height, int chann
     }
     return out;
 }
-
 
 struct RgbRowStretcher::Strip : RowStrip<std::uint8_t, 3> {
     using RowStrip<std::uint8_t, 3>::RowStrip;

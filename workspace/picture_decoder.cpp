@@ -374,12 +374,6 @@ Picture decode_jpeg(const Opened& opened, int width, int height) {
     return orient(std::move(out), opened.orientation);
 }
 
-void check_size(int width, int height) {
-    if (width < 1 || height < 1) {
-        throw std::invalid_argument("a picture must be stretched to at least 1 x 1");
-    }
-}
-
 }  // namespace
 
 void start_decoder() {
@@ -401,7 +395,7 @@ Picture decode_working_copy_now(const std::string& path, int max_side) {
 }
 
 Picture load_stretched_now(const std::string& path, int width, int height, Alpha alpha) {
-    check_size(width, height);
+    require_stretch_size(width, height);
     const Opened opened = open_checked(path);
     return guarded(path, [&] {
         if (opened.jpeg) {

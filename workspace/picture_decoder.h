@@ -5,10 +5,10 @@
 #include "workspace/picture.h"
 #include "workspace/picture_io.h"
 
-// The decoder module: libvips and the hundred or so libraries it brings are
-// loaded with it, on the decoder's thread, instead of with the program, where
-// they would hold up everything before the first window. The program reaches
-// it through the functions below, looked up by name when it is loaded.
+// The decoder module: libvips and the eighty or so libraries it brings are
+// loaded with it, at run time, instead of with the program, where they would
+// hold up everything before the first window. The program reaches it through
+// the functions below, looked up by name when it is loaded.
 
 #if defined(__GNUC__)
 #define VANTREL_DECODER_EXPORT __attribute__((visibility("default")))

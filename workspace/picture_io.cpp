@@ -37,8 +37,7 @@ Picture load_stretched(const std::string& path, int width, int height, Alpha alp
 
 Picture stretch_picture(const Picture& source, int width, int height)
 {
-    if (width < 1 || height < 1)
-        throw std::invalid_argument("a picture must be stretched to at least 1 x 1");
+    require_stretch_size(width, height);
     if (source.empty() || (source.channels != 3 && source.channels != 4) ||
         source.pixels.size() != std::size_t(source.width) * source.height * source.channels) {
         throw std::invalid_argument("stretch_picture needs an RGB or RGBA picture");

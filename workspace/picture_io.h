@@ -45,6 +45,14 @@ inline std::pair<int, int> working_size(int width, int height, int max_side)
     return {std::max(1, int(std::lround(width * scale))), std::max(1, int(std::lround(height * scale)))};
 }
 
+// Throws std::invalid_argument unless a picture can be stretched to
+// width x height (at least 1 x 1).
+inline void require_stretch_size(int width, int height)
+{
+    if (width < 1 || height < 1)
+        throw std::invalid_argument("a picture must be stretched to at least 1 x 1");
+}
+
 // Loads the decoder module and starts the decoding library (loading their
 // shared libraries takes a while); the first decode does it anyway, so
 // calling this early, on another thread, only moves that time off the path

@@ -10,7 +10,7 @@ namespace {
 
 struct Pending {
     PictureRequest request;
-    std::shared_future<Picture> picture;
+    std::future<Picture> picture;
 };
 
 // The start-up pictures decoded ahead of the window, until taken.
@@ -34,7 +34,7 @@ void prefetch_pictures(const std::vector<PictureRequest>& requests,
     {
         const std::scoped_lock guard(store().lock);
         for (std::size_t i = 0; i < requests.size(); ++i)
-            store().pending.push_back({requests[i], promises[i].get_future().share()});
+            store().pending.push_back({requests[i], promises[i].get_future()});
     }
     for (std::size_t i = 0; i < requests.size(); ++i) {
         try {
@@ -47,7 +47,7 @@ void prefetch_pictures(const std::vector<PictureRequest>& requests,
 
 std::optional<Picture> take_prefetched(const PictureRequest& request)
 {
-    std::shared_future<Picture> picture;
+    std::future<Picture> picture;
     {
         const std::scoped_lock guard(store().lock);
         auto& pending = store().pending;

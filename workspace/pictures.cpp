@@ -26,16 +26,21 @@ void Workspace::load_default_picture()
 // stays on top of it.
 void Workspace::show_picture(const std::string& name, PictureHandle working)
 {
-    auto stretched = canvas_shown_ ? std::make_shared<const Picture>(stretch_picture(
-                                         *working, canvas_.width(), canvas_.height()))
-                                   : nullptr;
     state_.img_name = name;
     state_.source_img = std::move(working);
-    state_.pil_img = stretched;
-    state_.img = stretched;
-    picture_stale_ = !canvas_shown_;
+    stretch_source();
     ui_.set_name_label(name);
     draw_picture();
+}
+
+// img becomes the working copy stretched over the canvas, or nothing while
+// the canvas can't be seen.
+void Workspace::stretch_source()
+{
+    state_.pil_img = canvas_shown_ ? std::make_shared<const Picture>(stretch_picture(
+                                         *state_.source_img, canvas_.width(), canvas_.height()))
+                                   : nullptr;
+    state_.img = state_.pil_img;
 }
 
 // Draws img at (0, 0) beneath everything else, in place of the previous one.
@@ -85,10 +90,7 @@ void Workspace::image_next(int x)
     }
     s.img_name = name;
     s.source_img = std::move(working);
-    s.pil_img = std::make_shared<const Picture>(
-        stretch_picture(*s.source_img, canvas_.width(), canvas_.height()));
-    s.img = s.pil_img;
-    picture_stale_ = false;
+    stretch_source();
     ui_.set_name_label(name);
     restart();
 }
@@ -101,29 +103,23 @@ void Workspace::resize_image(int width, int height)
     state_.calculation_state = true;
     if (!state_.source_img)
         return;
-    if (!canvas_shown_) {
-        // Nobody sees it now; window resizes on the other pages (and the
-        // window settling at start-up) would each cost a full stretch.
-        picture_stale_ = true;
+    // Nobody sees it now; window resizes on the other pages (and the window
+    // settling at start-up) would each cost a full stretch.
+    if (!canvas_shown_)
         return;
-    }
-    fit_picture_to_canvas();
+    stretch_source();
+    draw_picture();
 }
 
 void Workspace::set_canvas_shown(bool shown)
 {
     canvas_shown_ = shown;
-    if (shown && picture_stale_)
-        fit_picture_to_canvas();
-}
-
-void Workspace::fit_picture_to_canvas()
-{
-    state_.pil_img = std::make_shared<const Picture>(
-        stretch_picture(*state_.source_img, canvas_.width(), canvas_.height()));
-    state_.img = state_.pil_img;
-    picture_stale_ = false;
-    draw_picture();
+    const auto& img = state_.img;
+    const bool fits = img && img->width == canvas_.width() && img->height == canvas_.height();
+    if (shown && state_.source_img && !fits) {
+        stretch_source();
+        draw_picture();
+    }
 }
 
 }  // namespace vantrel

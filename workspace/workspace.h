@@ -70,7 +70,7 @@ private:
     void add_chain_point(double x, double y, Rgb own_fill, Rgb own_line);
     void show_picture(const std::string& name, PictureHandle working);
     void draw_picture();
-    void fit_picture_to_canvas();
+    void stretch_source();
 
     void first_entry_setup();
     void demo_phase();
@@ -90,7 +90,6 @@ private:
     WorkspaceUi& ui_;
     SessionFlags& session_;
     bool canvas_shown_ = true;
-    bool picture_stale_ = false;
     Clock clock_;
     WorkspaceState state_;
     CanvasModel canvas_;

@@ -52,13 +52,15 @@ private slots:
         QCOMPARE(menu->workspace().state().source_img->width, 1280);
 
         bool painted = false;
+        bool loaded_at_paint = true;
         after_first_paint(&window, [&] {
             painted = true;
-            QVERIFY(!libvips_loaded());
+            loaded_at_paint = libvips_loaded();
             preload = start_decoder_preload();
         });
         window.show();
         QTRY_VERIFY(painted);
+        QVERIFY(!loaded_at_paint);
         preload.join();
         QVERIFY(libvips_loaded());
     }
