@@ -52,15 +52,6 @@ void start_vips_for_fixtures() {
 
 using Rgba = std::array<std::uint8_t, 4>;
 
-Picture flat_picture(int width, int height, int channels, Rgba colour) {
-    Picture p{width, height, channels, {}};
-    p.pixels.reserve(std::size_t(width) * height * channels);
-    for (int i = 0; i < width * height; ++i) {
-        p.pixels.insert(p.pixels.end(), colour.begin(), colour.begin() + channels);
-    }
-    return p;
-}
-
 // A picture whose every pixel is computed by `colour(x, y)`.
 Picture painted_picture(int width, int height, int channels,
                         const std::function<Rgba(int, int)>& colour) {
@@ -73,6 +64,21 @@ Picture painted_picture(int width, int height, int channels,
         }
     }
     return p;
+}
+
+Picture flat_picture(int width, int height, int channels, Rgba colour) {
+    return painted_picture(width, height, channels, [&](int, int) { return colour; });
+}
+
+// The largest difference of any sample between two pictures of one size,
+// and the sample where it is.
+std::pair<int, std::size_t> worst_difference(const Picture& a, const Picture& b) {
+    std::pair<int, std::size_t> worst{0, 0};
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        const int diff = std::abs(int(a.pixels[i]) - int(b.pixels[i]));
+        if (diff > worst.first) worst = {diff, i};
+    }
+    return worst;
 }
 
 VImage as_image(const Picture& p) {
@@ -249,15 +255,7 @@ TEST_P(StretchReference, EverySampleMatchesAPlainLanczos) {
     const Picture fast = stretch_picture(in, c.to_width, c.to_height);
     const Picture slow = reference_stretch(in, c.to_width, c.to_height);
     ASSERT_EQ(fast.pixels.size(), slow.pixels.size());
-    int worst = 0;
-    std::size_t worst_at = 0;
-    for (std::size_t i = 0; i < fast.pixels.size(); ++i) {
-        const int diff = std::abs(int(fast.pixels[i]) - int(slow.pixels[i]));
-        if (diff > worst) {
-            worst = diff;
-            worst_at = i;
-        }
-    }
+    const auto [worst, worst_at] = worst_difference(fast, slow);
     EXPECT_LE(worst, 2) << "at sample " << worst_at << " (pixel " << worst_at / 3 << ")";
 }
 
@@ -450,11 +448,7 @@ TEST_F(PictureFiles, StretchWhileDecodingMatchesStretchAfterDecoding) {
         const Picture streamed = load_stretched(path, w, h);
         const Picture after = stretch_picture(full, w, h);
         ASSERT_EQ(streamed.pixels.size(), after.pixels.size());
-        int worst = 0;
-        for (std::size_t i = 0; i < after.pixels.size(); ++i) {
-            worst = std::max(worst, std::abs(int(streamed.pixels[i]) - int(after.pixels[i])));
-        }
-        EXPECT_LE(worst, 2) << w << "x" << h;
+        EXPECT_LE(worst_difference(streamed, after).first, 2) << w << "x" << h;
     }
 }
 
@@ -524,66 +518,39 @@ TEST_F(PictureFiles, TransparencyIsKeptWhenAsked) {
     EXPECT_EQ(load_stretched(opaque, 8, 8, Alpha::keep).channels, 3);
 }
 
+// An 8 x 8 file of one colour: `levels` per band, stored as `format` with
+// the given interpretation.
 struct ColourCase {
     const char* name;
-    std::function<void(const std::string&)> write;
+    std::vector<double> levels;
+    VipsBandFormat format;
+    VipsInterpretation interpretation;
+    const char* suffix;
     Rgba expected;
     int tolerance;
+
+    void write(const std::string& path) const {
+        const int bands = int(levels.size());
+        save(VImage::black(8, 8, VImage::option()->set("bands", bands))
+                 .linear(std::vector<double>(levels.size(), 1.0), levels)
+                 .cast(format)
+                 .copy(VImage::option()->set("interpretation", interpretation)),
+             path, suffix);
+    }
 };
 
 const std::vector<ColourCase> kColourCases = {
-    {"grey_png",
-     [](const std::string& path) {
-         save(VImage::black(8, 8).linear(1, 90).cast(VIPS_FORMAT_UCHAR), path, ".png");
-     },
-     {90, 90, 90, 0}, 0},
-    {"grey_jpeg",
-     [](const std::string& path) {
-         save(VImage::black(8, 8).linear(1, 90).cast(VIPS_FORMAT_UCHAR), path, ".jpg");
-     },
-     {90, 90, 90, 0}, 2},
-    {"grey_with_alpha_png",
-     [](const std::string& path) {
-         const VImage grey = VImage::black(8, 8).linear(1, 90).cast(VIPS_FORMAT_UCHAR);
-         save(grey.bandjoin(VImage::black(8, 8).cast(VIPS_FORMAT_UCHAR))
-                  .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_B_W)),
-              path, ".png");
-     },
+    {"grey_png", {90}, VIPS_FORMAT_UCHAR, VIPS_INTERPRETATION_B_W, ".png", {90, 90, 90, 0}, 0},
+    {"grey_jpeg", {90}, VIPS_FORMAT_UCHAR, VIPS_INTERPRETATION_B_W, ".jpg", {90, 90, 90, 0}, 2},
+    {"grey_with_alpha_png", {90, 0}, VIPS_FORMAT_UCHAR, VIPS_INTERPRETATION_B_W, ".png",
      {255, 255, 255, 0}, 0},
-    {"rgb_16_bit_png",
-     [](const std::string& path) {
-         save(VImage::black(8, 8, VImage::option()->set("bands", 3))
-                  .linear({1, 1, 1}, {65535, 32896, 0})
-                  .cast(VIPS_FORMAT_USHORT)
-                  .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_RGB16)),
-              path, ".png");
-     },
+    {"rgb_16_bit_png", {65535, 32896, 0}, VIPS_FORMAT_USHORT, VIPS_INTERPRETATION_RGB16, ".png",
      {255, 128, 0, 0}, 1},
-    {"rgba_16_bit_png_half_covered",
-     [](const std::string& path) {
-         save(VImage::black(8, 8, VImage::option()->set("bands", 4))
-                  .linear({1, 1, 1, 1}, {0, 0, 0, 32768})
-                  .cast(VIPS_FORMAT_USHORT)
-                  .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_RGB16)),
-              path, ".png");
-     },
-     {127, 127, 127, 0}, 2},
-    {"cmyk_jpeg_white",
-     [](const std::string& path) {
-         save(VImage::black(8, 8, VImage::option()->set("bands", 4))
-                  .cast(VIPS_FORMAT_UCHAR)
-                  .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_CMYK)),
-              path, ".jpg");
-     },
+    {"rgba_16_bit_png_half_covered", {0, 0, 0, 32768}, VIPS_FORMAT_USHORT,
+     VIPS_INTERPRETATION_RGB16, ".png", {127, 127, 127, 0}, 2},
+    {"cmyk_jpeg_white", {0, 0, 0, 0}, VIPS_FORMAT_UCHAR, VIPS_INTERPRETATION_CMYK, ".jpg",
      {255, 255, 255, 0}, 12},
-    {"cmyk_jpeg_black",
-     [](const std::string& path) {
-         save(VImage::black(8, 8, VImage::option()->set("bands", 4))
-                  .linear({1, 1, 1, 1}, {0, 0, 0, 255})
-                  .cast(VIPS_FORMAT_UCHAR)
-                  .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_CMYK)),
-              path, ".jpg");
-     },
+    {"cmyk_jpeg_black", {0, 0, 0, 255}, VIPS_FORMAT_UCHAR, VIPS_INTERPRETATION_CMYK, ".jpg",
      {40, 40, 40, 0}, 40},
 };
 

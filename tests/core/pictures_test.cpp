@@ -27,6 +27,20 @@ std::pair<double, double> left_right_red(const Picture& picture)
     return {left / count, right / count};
 }
 
+// The default picture stretched to 640 x 360 from its working copy (still
+// two halves, not one flat colour), alone and beneath the chain.
+void expect_stretched_beneath_chain(WorkspaceRig& rig)
+{
+    const auto& s = rig.workspace.state();
+    ASSERT_EQ(s.img->width, 640);
+    ASSERT_EQ(s.img->height, 360);
+    const auto [left, right] = left_right_red(*s.img);
+    EXPECT_LT(left, right - 10);
+    EXPECT_EQ(rig.workspace.canvas().items().front().kind, ItemKind::picture);
+    EXPECT_EQ(rig.workspace.canvas().count(ItemKind::picture), 1u);
+    EXPECT_EQ(rig.workspace.canvas().items().back().id, s.ghost_point_obj.back());
+}
+
 TEST(Pictures, StepsThroughTheCatalogueAsInTheExample)
 {
     ScratchDataDir data;
@@ -148,14 +162,7 @@ TEST(Pictures, ResizesStretchFromTheDecodedPictureNotFromTheLastStretch)
     rig.workspace.tick();
     rig.workspace.resize_image(640, 360);
     EXPECT_TRUE(s.calculation_state);
-    ASSERT_EQ(s.img->width, 640);
-    ASSERT_EQ(s.img->height, 360);
-    const auto [left, right] = left_right_red(*s.img);
-    EXPECT_LT(left, right - 10);  // still two halves, not one flat colour
-    // The picture stays beneath the chain.
-    EXPECT_EQ(rig.workspace.canvas().items().front().kind, ItemKind::picture);
-    EXPECT_EQ(rig.workspace.canvas().count(ItemKind::picture), 1u);
-    EXPECT_EQ(rig.workspace.canvas().items().back().id, s.ghost_point_obj.back());
+    expect_stretched_beneath_chain(rig);
 }
 
 TEST(Pictures, AHiddenCanvasIsStretchedOnlyWhenItIsShownAgain)
@@ -176,13 +183,7 @@ TEST(Pictures, AHiddenCanvasIsStretchedOnlyWhenItIsShownAgain)
     EXPECT_EQ(s.img, before);
 
     rig.workspace.set_canvas_shown(true);
-    ASSERT_EQ(s.img->width, 640);
-    ASSERT_EQ(s.img->height, 360);
-    const auto [left, right] = left_right_red(*s.img);
-    EXPECT_LT(left, right - 10);
-    EXPECT_EQ(rig.workspace.canvas().items().front().kind, ItemKind::picture);
-    EXPECT_EQ(rig.workspace.canvas().count(ItemKind::picture), 1u);
-    EXPECT_EQ(rig.workspace.canvas().items().back().id, s.ghost_point_obj.back());
+    expect_stretched_beneath_chain(rig);
 
     // A picture loaded while hidden is named at once and stretched when shown.
     rig.workspace.set_canvas_shown(false);

@@ -19,7 +19,8 @@ import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 
-from vantrel_e2e import (ZERO, ScreenImage, alert_text, chain_points, check, expected_values,  # noqa: E402
+from vantrel_e2e import (ZEROS, ScreenImage, alert_text, chain_points, check,  # noqa: E402
+                         check_demonstration_values, expected_values,
                          markers_at, run_tests, running, screenshot, straightened_positions, wait_for,
                          xdotool)
 
@@ -44,9 +45,7 @@ def save_message_screenshot(program, file_name):
 def straighten(program, canvas, points):
     """Start at full speed; checks the values of the chain clicked at points."""
     program.set_speed("End", 1000)
-    program.click_button("Старт")
-    wait_for(lambda: program.view().values != (ZERO, ZERO, ZERO), 60, "the values after Start")
-    shown = program.view().values
+    shown = program.start_and_wait_values()
     expected = expected_values(points, canvas[2])
     check(shown == expected, f"the chain clicked at {points} on a {canvas[2]} px wide canvas gives "
           f"{shown}, expected {expected}")
@@ -54,7 +53,7 @@ def straighten(program, canvas, points):
 
 def clear(program):
     program.click_button("Очистить")
-    wait_for(lambda: program.view().values == (ZERO, ZERO, ZERO) and program.start_text() == "Старт",
+    wait_for(lambda: program.view().values == ZEROS and program.start_text() == "Старт",
              15, "the workspace to clear")
 
 
@@ -299,11 +298,7 @@ def test_squeezed_during_demonstration(binary, data):
         check(program.start_text() == "Заново",
               "the demonstration was over before the window was restored; nothing was tried")
         values, canvas = program.start_after_demonstration(90)
-        for text in values:
-            check(text.strip() not in ("nan", "inf", "-inf"), f"demonstration values {values}")
-        mean = float(values[1])
-        check(abs(mean - 0.08 * canvas[2] / 14) <= 0.05 + 1e-9,
-              f"mean {mean} for fourteen segments on a {canvas[2]} px canvas")
+        check_demonstration_values(values, canvas)
         print(f"  squeezed to {window[0]}x{window[1]} (canvas {small_canvas[0]}x{small_canvas[1]}) "
               f"during the demonstration; Start then gave {values}", flush=True)
 

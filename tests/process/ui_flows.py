@@ -10,8 +10,8 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 
-from vantrel_e2e import (ZERO, Failure, ScreenImage, alert_text, chain_points, check,  # noqa: E402
-                         expected_values, has_cyrillic, markers_at, run_tests, running,
+from vantrel_e2e import (ZEROS, Failure, ScreenImage, alert_text, chain_points, check,  # noqa: E402
+                         check_demonstration_values, expected_values, has_cyrillic, markers_at, run_tests, running,
                          straightened_positions, wait_for)
 
 
@@ -20,17 +20,15 @@ def run_chain(program, points, canvas):
     once the straightened chain's values are shown."""
     program.set_speed("End", 1000)
     program.click_chain(canvas, points)
-    check(program.view().values == (ZERO, ZERO, ZERO), "values shown before Start")
-    program.click_button("Старт", "Start")
-    wait_for(lambda: program.view().values != (ZERO, ZERO, ZERO), 60, "the values after Start")
-    return program.view().values
+    check(program.view().values == ZEROS, "values shown before Start")
+    return program.start_and_wait_values("Старт", "Start")
 
 
 def test_chain_start_restart(binary, data):
     with running(binary, data) as program:
         canvas = program.enter_workspace()
         view = program.view()
-        check(view.values == (ZERO, ZERO, ZERO), f"fresh workspace shows {view.values}")
+        check(view.values == ZEROS, f"fresh workspace shows {view.values}")
         check(view.speed == "750", f"the speed starts at {view.speed}")
         check(view.start_button.name == "Старт", f"start button reads {view.start_button.name!r}")
 
@@ -48,7 +46,7 @@ def test_chain_start_restart(binary, data):
         check(program.view().values == expected, f"values changed after settling: {program.view().values}")
 
         program.click_button("Заново")
-        wait_for(lambda: program.view().values == (ZERO, ZERO, ZERO), 15, "the values to reset")
+        wait_for(lambda: program.view().values == ZEROS, 15, "the values to reset")
         wait_for(lambda: program.start_text() == "Старт", 15, "the button to read Старт again")
 
         # The empty chain takes new points and gives their own values.
@@ -65,16 +63,12 @@ def test_demonstration_then_start(binary, data):
         program.enter_workspace()
         program.click_button("Демонстрация")
         wait_for(lambda: program.start_text() == "Заново", 15, "the demonstration to begin")
-        check(program.view().values == (ZERO, ZERO, ZERO), "values shown during the demonstration")
+        check(program.view().values == ZEROS, "values shown during the demonstration")
         values, canvas = program.start_after_demonstration(60)
-        variance, mean, coef = (float(v) for v in values)
+        check_demonstration_values(values, canvas)
         for text in values:
-            check(text.strip() not in ("nan", "inf", "-inf", "0.0000"), f"demonstration values {values}")
-        # Fifteen points make fourteen segments whose whole-number lengths
-        # add up to 0.8 of the canvas width, each off by at most a half.
-        segments = 14
-        check(abs(mean - 0.08 * canvas[2] / segments) <= 0.05 + 1e-9,
-              f"mean {mean} for a {canvas[2]} px canvas, expected about {0.08 * canvas[2] / segments:.4f}")
+            check(text.strip() != "0.0000", f"demonstration values {values}")
+        variance, _, coef = (float(v) for v in values)
         check(variance > 0 and coef < 1, f"an uneven demonstration chain gave {values}")
 
 

@@ -19,13 +19,6 @@ using namespace vantrel;
 
 namespace {
 
-QPushButton* title_button(VantrelApp& app, int row)
-{
-    // Caption table rows: maker, title, then the five buttons.
-    auto* page = static_cast<StartPage*>(app.frames.at(QStringLiteral("StartPage")));
-    return qobject_cast<QPushButton*>(page->captions().objs().at(static_cast<std::size_t>(row)));
-}
-
 QStringList texts_of(const CaptionTable& table)
 {
     QStringList texts;
@@ -66,7 +59,7 @@ private slots:
         QCOMPARE(app.session().costil, 0);
         QCOMPARE(app.session().english, 0);
 
-        auto* menu = static_cast<MenuPage*>(app.frames.at(QStringLiteral("MenuPage")));
+        auto* menu = menu_page(app);
         QCOMPARE(menu->ticks_run(), 1);  // the first tick ran during construction
         QCOMPARE(menu->variance_box()->text(), QStringLiteral("    0.0000"));
         QCOMPARE(menu->mean_box()->text(), QStringLiteral("    0.0000"));
@@ -92,10 +85,8 @@ private slots:
     void firstEntryCountsOnceAndTheTickKeepsRunning()
     {
         VantrelApp app;
-        app.resize(1200, 800);
-        app.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app));
-        auto* menu = static_cast<MenuPage*>(app.frames.at(QStringLiteral("MenuPage")));
+        QVERIFY(show_exposed(app, {1200, 800}));
+        auto* menu = menu_page(app);
 
         title_button(app, 2)->click();  // "Запуск"
         QCOMPARE(app.session().costil, 1);
@@ -117,10 +108,8 @@ private slots:
     void theWorkspacePictureIsStretchedWhenTheWorkspaceIsRaised()
     {
         VantrelApp app;
-        app.resize(1200, 800);
-        app.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app));
-        auto* menu = static_cast<MenuPage*>(app.frames.at(QStringLiteral("MenuPage")));
+        QVERIFY(show_exposed(app, {1200, 800}));
+        auto* menu = menu_page(app);
         const WorkspaceState& state = menu->workspace().state();
         const auto fits_canvas = [&] {
             return state.img && state.img->width == menu->canvas_view()->width() &&
@@ -189,7 +178,7 @@ private slots:
     {
         VantrelApp app;
         auto* start = static_cast<StartPage*>(app.frames.at(QStringLiteral("StartPage")));
-        auto* menu = static_cast<MenuPage*>(app.frames.at(QStringLiteral("MenuPage")));
+        auto* menu = menu_page(app);
         auto* authors = static_cast<AuthorPage*>(app.frames.at(QStringLiteral("AuthorPage")));
         const std::vector<const CaptionTable*> tables{&start->captions(), &menu->captions(),
                                                       &authors->captions()};
@@ -259,7 +248,7 @@ private slots:
     void menuButtonResetsTheWorkspace()
     {
         VantrelApp app;
-        auto* menu = static_cast<MenuPage*>(app.frames.at(QStringLiteral("MenuPage")));
+        auto* menu = menu_page(app);
         app.show_frame(QStringLiteral("MenuPage"));
         menu->workspace().add_point(10, 10);
         menu->workspace().add_point(50, 40);
@@ -278,7 +267,7 @@ private slots:
         VantrelApp app;
         app.show();
         QVERIFY(QTest::qWaitForWindowExposed(&app));
-        auto* menu = static_cast<MenuPage*>(app.frames.at(QStringLiteral("MenuPage")));
+        auto* menu = menu_page(app);
         menu->workspace().add_point(10, 10);
         menu->workspace().add_point(50, 40);
         menu->workspace().start_animation();

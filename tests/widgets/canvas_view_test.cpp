@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 
+#include "../core/test_support.h"
 #include "analysis/histogram_plan.h"
 #include "workspace/canvas_view.h"
 #include "workspace/workspace.h"
@@ -11,18 +12,6 @@
 using namespace vantrel;
 
 namespace {
-
-class SilentUi : public WorkspaceUi {
-public:
-    void set_start_text(const std::string&) override {}
-    void set_name_label(const std::string&) override {}
-    void set_values(const std::string&, const std::string&, const std::string&) override {}
-    void show_histogram(const HistogramPlan&) override {}
-    std::pair<int, int> page_size() const override { return {800, 600}; }
-    void maximise_window() override {}
-    std::optional<std::string> choose_picture_file() override { return std::nullopt; }
-    void report_error(const std::string&) override {}
-};
 
 // Largest difference of any colour channel between two images, and how many
 // pixels differ at all.
@@ -45,7 +34,7 @@ std::pair<int, int> compare(const QImage& a, const QImage& b)
 }
 
 struct Scene {
-    SilentUi ui;
+    testing::RecordingUi ui;
     SessionFlags session;
     Workspace workspace{ui, session};
     CanvasView view{workspace.canvas()};
@@ -53,6 +42,7 @@ struct Scene {
     explicit Scene(int points)
     {
         constexpr int width = 400, height = 300;
+        ui.page = {800, 600};
         view.resize(width, height);
         workspace.canvas().set_size(width, height);
         auto picture = std::make_shared<Picture>();

@@ -254,12 +254,10 @@ void EnduranceTest::randomSessionKeepsTheChainConsistent()
     const auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
 
     VantrelApp app;
-    app.resize(1200, 800);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    QVERIFY(show_exposed(app, {1200, 800}));
 
     auto* start = static_cast<StartPage*>(app.frames.at(QStringLiteral("StartPage")));
-    auto* menu = static_cast<MenuPage*>(app.frames.at(QStringLiteral("MenuPage")));
+    auto* menu = menu_page(app);
     auto* authors = static_cast<AuthorPage*>(app.frames.at(QStringLiteral("AuthorPage")));
     int documents_opened = 0;
     start->document_opener = [&](const QUrl& url) {
@@ -277,33 +275,22 @@ void EnduranceTest::randomSessionKeepsTheChainConsistent()
     QCOMPARE(buttons.at(start).size(), 5);
     QCOMPARE(buttons.at(menu).size(), 7);  // menu, <, >, upload, start, clear, demonstration
     QCOMPARE(buttons.at(authors).size(), 1);
-    QPushButton* upload_button = nullptr;
-    QPushButton* exit_button = nullptr;
-    for (Page* page : {static_cast<Page*>(start), static_cast<Page*>(menu), static_cast<Page*>(authors)}) {
-        const CaptionTable& table = page == start ? start->captions()
-                                    : page == menu ? menu->captions()
-                                                   : authors->captions();
-        for (std::size_t i = 0; i < table.objs().size(); ++i) {
-            auto* button = qobject_cast<QPushButton*>(table.objs()[i]);
-            if (!button)
-                continue;
-            QVERIFY(buttons.at(page).contains(button));
-            if (table.ru_labels().at(static_cast<qsizetype>(i)) == QStringLiteral("Добавить фото"))
-                upload_button = button;
-            if (table.ru_labels().at(static_cast<qsizetype>(i)) == QStringLiteral("Выход"))
-                exit_button = button;
+    const std::pair<Page*, const CaptionTable*> tables[] = {
+        {start, &start->captions()}, {menu, &menu->captions()}, {authors, &authors->captions()}};
+    for (const auto& [page, table] : tables) {
+        for (QWidget* widget : table->objs()) {
+            if (auto* button = qobject_cast<QPushButton*>(widget))
+                QVERIFY(buttons.at(page).contains(button));
         }
     }
+    QPushButton* upload_button = caption_button(menu->captions(), QStringLiteral("Добавить фото"));
+    QPushButton* exit_button = caption_button(start->captions(), QStringLiteral("Выход"));
     QVERIFY(upload_button);
     QVERIFY(exit_button);
 
-    const auto title_button = [&](std::size_t row) {
-        // Caption rows of the title page: maker, title, then its five buttons.
-        return qobject_cast<QPushButton*>(start->captions().objs().at(row));
-    };
-    QPushButton* title_start = title_button(2);
-    QPushButton* title_authors = title_button(4);
-    QPushButton* title_language = title_button(5);
+    QPushButton* title_start = title_button(app, 2);
+    QPushButton* title_authors = title_button(app, 4);
+    QPushButton* title_language = title_button(app, 5);
     const auto back_button = [&](Page* page) {
         // The first caption of the workspace and the last of the authors
         // page are their way back to the title page.

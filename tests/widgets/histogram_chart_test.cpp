@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QtTest>
 
-#include <cmath>
 #include <vector>
 
 using vantrel::HistogramChart;

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "app/vantrel_app.h"
+#include "widget_test_support.h"
 #include "pages/start_page.h"
 #include "workspace/canvas_view.h"
 #include "workspace/menu_page.h"
@@ -57,15 +58,6 @@ double resident_mib()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-QPushButton* caption_button(const CaptionTable& table, const QString& russian)
-{
-    for (std::size_t i = 0; i < table.objs().size(); ++i) {
-        if (table.ru_labels().at(static_cast<qsizetype>(i)) == russian)
-            return qobject_cast<QPushButton*>(table.objs()[i]);
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 class MemoryGrowthTest : public QObject {
@@ -83,11 +75,9 @@ void MemoryGrowthTest::demonstrationRoundsDoNotGrowMemory()
     const bool trace = std::getenv("VANTREL_MEMORY_TRACE") != nullptr;
 
     VantrelApp app;
-    app.resize(1000, 700);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    QVERIFY(show_exposed(app, {1000, 700}));
     auto* start = static_cast<StartPage*>(app.frames.at(QStringLiteral("StartPage")));
-    auto* menu = static_cast<MenuPage*>(app.frames.at(QStringLiteral("MenuPage")));
+    auto* menu = menu_page(app);
     QPushButton* enter = caption_button(start->captions(), QStringLiteral("Запуск"));
     QPushButton* demonstration = caption_button(menu->captions(), QStringLiteral("Демонстрация"));
     QPushButton* start_button = menu->start_button();

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -118,6 +117,11 @@ private slots:
     void failuresNameTheFile_data()
     {
         QTest::addColumn<QString>("file");
+        QFile text(QString::fromStdString(path("text.jpg")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture at all");
+        QFile empty(QString::fromStdString(path("empty.png")));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
         QTest::newRow("missing") << "missing.jpg";
         QTest::newRow("text named .jpg") << "text.jpg";
         QTest::newRow("empty") << "empty.png";
@@ -126,13 +130,6 @@ private slots:
     void failuresNameTheFile()
     {
         QFETCH(QString, file);
-        {
-            QFile text(QString::fromStdString(path("text.jpg")));
-            QVERIFY(text.open(QIODevice::WriteOnly));
-            text.write("not a picture at all");
-            QFile empty(QString::fromStdString(path("empty.png")));
-            QVERIFY(empty.open(QIODevice::WriteOnly));
-        }
         const std::string name = path(file.toStdString());
         try {
             read_startup_picture({name, 0, 0});

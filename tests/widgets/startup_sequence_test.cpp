@@ -12,7 +12,7 @@
 #include "app/early_start.h"
 #include "app/first_paint.h"
 #include "app/vantrel_app.h"
-#include "workspace/menu_page.h"
+#include "widget_test_support.h"
 
 using namespace vantrel;
 
@@ -48,7 +48,7 @@ private slots:
         // The default picture and the credit photographs were taken from
         // the prefetch, not decoded through the decoder.
         QVERIFY(!libvips_loaded());
-        auto* menu = static_cast<MenuPage*>(window.frames.at(QStringLiteral("MenuPage")));
+        auto* menu = menu_page(window);
         QCOMPARE(menu->workspace().state().source_img->width, 1280);
 
         bool painted = false;

@@ -222,11 +222,6 @@ class Node:
     def texts(self):
         return [n.name for n in self.walk() if n.role in ("label", "push button") and n.name]
 
-    def dump(self, depth=0):
-        lines = [f"{'  ' * depth}{self.role} {self.name!r} ({self.x}, {self.y}, {self.w}, {self.h})"]
-        for child in self.children:
-            lines.append(child.dump(depth + 1))
-        return "\n".join(lines)
 
 
 class View:
@@ -455,9 +450,14 @@ class Program:
         self.check_no_alert()
         canvas = self.stable_canvas()
         self.set_speed("End", 1000)
-        self.click_button("Старт")
-        wait_for(lambda: self.view().values != (ZERO, ZERO, ZERO), 60, "the values after Start")
-        return self.view().values, canvas
+        return self.start_and_wait_values(), canvas
+
+    def start_and_wait_values(self, *names):
+        """Presses Start (or the button named) and returns the three values
+        once the straightened chain's values are shown."""
+        self.click_button(*(names or ("Старт",)))
+        wait_for(lambda: self.view().values != ZEROS, 60, "the values after Start")
+        return self.view().values
 
     def set_speed(self, key, expected):
         """Focuses the speed slider with a click on its handle's place and
@@ -564,13 +564,20 @@ def format_value(value):
     return f"{value:10.4f}"
 
 
-def expected_values(points, canvas_width):
-    """The three boxes after straightening a chain clicked at points on a
-    canvas canvas_width pixels wide."""
+def whole_lengths(points, canvas_width):
+    """The segment lengths of a chain clicked at points, scaled by one factor
+    so that they add up to 0.8 of the canvas width, each rounded to a whole
+    number (Python rounds ties to even, as the program does)."""
     lengths = [math.sqrt((x2 - x1) ** 2 + (y2 - y1) ** 2)
                for (x1, y1), (x2, y2) in zip(points, points[1:])]
     factor = 0.8 * canvas_width / sum(lengths)
-    whole = [round(length * factor) for length in lengths]  # Python rounds ties to even
+    return [round(length * factor) for length in lengths]
+
+
+def expected_values(points, canvas_width):
+    """The three boxes after straightening a chain clicked at points on a
+    canvas canvas_width pixels wide."""
+    whole = whole_lengths(points, canvas_width)
     tenths = [r / 10 for r in whole]
     n = len(tenths)
     mean = sum(tenths) / n
@@ -583,15 +590,25 @@ def straightened_positions(points, canvas_width, canvas_height):
     """Where the points of a chain come to rest on the band: its left end at
     a tenth of the width, every whole-number length laid end to end, along
     the middle of the canvas."""
-    lengths = [math.sqrt((x2 - x1) ** 2 + (y2 - y1) ** 2)
-               for (x1, y1), (x2, y2) in zip(points, points[1:])]
-    factor = 0.8 * canvas_width / sum(lengths)
     x = int(0.1 * canvas_width)
     positions = [(x, canvas_height // 2)]
-    for length in lengths:
-        x += round(length * factor)
+    for length in whole_lengths(points, canvas_width):
+        x += length
         positions.append((x, canvas_height // 2))
     return positions
+
+
+def check_demonstration_values(values, canvas):
+    """The values of the whole demonstration chain straightened on a canvas
+    (x, y, width, height): defined, and fifteen points make fourteen segments
+    whose whole-number lengths add up to 0.8 of the canvas width, each off
+    by at most a half, so the mean is close to a fourteenth of that."""
+    for text in values:
+        check(text.strip() not in ("nan", "inf", "-inf"), f"demonstration values {values}")
+    segments = 14
+    mean = float(values[1])
+    check(abs(mean - 0.08 * canvas[2] / segments) <= 0.05 + 1e-9,
+          f"mean {mean} for a {canvas[2]} px canvas, expected about {0.08 * canvas[2] / segments:.4f}")
 
 
 MARKER = (0x94, 0x00, 0xD4)  # the fill of a clicked point's marker
@@ -617,6 +634,7 @@ def chain_points(canvas_width, canvas_height):
 
 
 ZERO = "    0.0000"
+ZEROS = (ZERO, ZERO, ZERO)  # the three boxes before any straightening
 
 
 # ------------------------------------------------------------------ runner
