@@ -12,29 +12,16 @@ data="$here/../data"
 docs="$here/../docs"
 mkdir -p "$docs"
 
-export QT_QPA_PLATFORM=offscreen
-export TZ=UTC
-export QT_HASH_SEED=0
-export LC_ALL=C.UTF-8
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$here/build/runtime}"
-mkdir -p "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+# shellcheck source-path=SCRIPTDIR source=env.sh
+. "$here/env.sh"
 
 "$here/build/vantrel_content" docs "$data" "$docs"
 
 pdf="$data/theory.pdf"
-pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
 
-# The English part starts on the first page carrying its title.
-en=""
-i=1
-while [ "$i" -le "$pages" ]; do
-    if pdftotext -f "$i" -l "$i" "$pdf" - | grep -q "A short guide to the numbers"; then
-        en=$i
-        break
-    fi
-    i=$((i + 1))
-done
+# The English part starts on the first page carrying its title; pdftotext
+# ends every page with a form feed.
+en=$(pdftotext "$pdf" - | awk -v RS='\f' '/A short guide to the numbers/{print NR; exit}')
 if [ -z "$en" ]; then
     echo "docs.sh: English part not found in $pdf" >&2
     exit 1

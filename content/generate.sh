@@ -22,14 +22,8 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build"
 
-# No display is needed; fixed time zone and locale keep the output stable.
-export QT_QPA_PLATFORM=offscreen
-export TZ=UTC
-export QT_HASH_SEED=0
-export LC_ALL=C.UTF-8
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$build/runtime}"
-mkdir -p "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+# shellcheck source-path=SCRIPTDIR source=env.sh
+. "$here/env.sh"
 
 mkdir -p "$data"
 "$build/vantrel_content" data "$data" "$here/theory"

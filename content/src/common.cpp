@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QPainter>
 
 #include <algorithm>
 #include <cstdio>
@@ -131,6 +132,21 @@ void boxBlur(QImage &img, int radius, int passes)
         for (int x = 0; x < w; ++x)
             blurLine(base + x, h, stride);
     }
+}
+
+QImage clearLayer(int w, int h)
+{
+    QImage layer(w, h, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    return layer;
+}
+
+void blurOnto(QImage &img, QImage &layer, int blur, double opacity)
+{
+    boxBlur(layer, blur);
+    QPainter p(&img);
+    p.setOpacity(opacity);
+    p.drawImage(0, 0, layer);
 }
 
 void addGrain(QImage &img, double amount, std::uint32_t seed)

@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPointF>
 #include <QString>
 
 #include <cmath>
@@ -51,6 +50,11 @@ QColor shade(const QColor &c, double factor); // multiply rgb, clamp
 // Separable box blur repeated `passes` times (three passes approximate a
 // Gaussian). Works on any 32-bit format, channel by channel.
 void boxBlur(QImage &img, int radius, int passes = 3);
+
+// A fully transparent layer to draw on before it is blurred onto a picture.
+QImage clearLayer(int w, int h);
+// Blurs `layer` in place by `blur` and draws it over `img` at the origin.
+void blurOnto(QImage &img, QImage &layer, int blur, double opacity = 1.0);
 
 // Fine film-like grain, `amount` in 8-bit steps.
 void addGrain(QImage &img, double amount, std::uint32_t seed);

@@ -23,7 +23,8 @@ void writeDocs(const QString &dataDir, const QString &docsDir)
     }
     // Three quarters of the full size is plenty for documentation.
     img = img.scaledToWidth(img.width() * 3 / 4, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-    const double sx = img.width() / 1280.0, sy = img.height() / 720.0;
+    const double sx = img.width() / double(vantrel::kDemoReferenceWidth);
+    const double sy = img.height() / double(vantrel::kDemoReferenceHeight);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -32,7 +33,8 @@ void writeDocs(const QString &dataDir, const QString &docsDir)
     f.setBold(true);
     p.setFont(f);
     for (int i = 0; i < kFlowerCount; ++i) {
-        const QPointF c(kFlowerHeads[std::size_t(i)].x() * sx, kFlowerHeads[std::size_t(i)].y() * sy);
+        const QPointF head = flowerHead(i);
+        const QPointF c(head.x() * sx, head.y() * sy);
         const double r = 7 * sx;
         for (int pass = 0; pass < 2; ++pass) {
             p.setPen(QPen(pass == 0 ? QColor(255, 255, 255, 200) : QColor(220, 20, 20), pass == 0 ? 4.0 * sx : 2.0 * sx));

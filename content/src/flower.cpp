@@ -12,16 +12,10 @@
 
 namespace content {
 
-const std::array<QPointF, kFlowerCount> kFlowerHeads = {{
-    {73, 382}, {143, 421}, {232, 369}, {277, 408}, {331, 348},
-    {454, 340}, {547, 415}, {600, 364}, {700, 422}, {753, 372},
-    {905, 322}, {952, 392}, {984, 383}, {1110, 385}, {1247, 478},
-}};
-
 namespace {
 
-constexpr int W = 1280;
-constexpr int H = 720;
+constexpr int W = vantrel::kDemoReferenceWidth;
+constexpr int H = vantrel::kDemoReferenceHeight;
 
 enum class Kind { Daisy, Cosmos, Rudbeckia, Aster, Chamomile };
 
@@ -75,8 +69,7 @@ QImage meadowBackground()
 // Out-of-focus grass and flowers of the middle distance.
 void drawMiddleDistance(QImage &img, Rng &rng)
 {
-    QImage layer(W, H, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
+    QImage layer = clearLayer(W, H);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 2600; ++i) {
@@ -108,9 +101,7 @@ void drawMiddleDistance(QImage &img, Rng &rng)
         p.drawEllipse(QPointF(x, y), r, r * 0.8);
     }
     p.end();
-    boxBlur(layer, 2);
-    QPainter q(&img);
-    q.drawImage(0, 0, layer);
+    blurOnto(img, layer, 2);
 }
 
 void drawBlade(QPainter &p, Rng &rng, double x, double baseY, double h, double width, QColor c)
@@ -130,8 +121,7 @@ void drawBlade(QPainter &p, Rng &rng, double x, double baseY, double h, double w
 
 void drawGrassLayer(QImage &img, Rng &rng, int count, double minTop, int blur)
 {
-    QImage layer(W, H, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
+    QImage layer = clearLayer(W, H);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < count; ++i) {
@@ -142,10 +132,7 @@ void drawGrassLayer(QImage &img, Rng &rng, int count, double minTop, int blur)
         drawBlade(p, rng, x, base, h, rng.uni(2.0, 4.5), c);
     }
     p.end();
-    if (blur > 0)
-        boxBlur(layer, blur);
-    QPainter q(&img);
-    q.drawImage(0, 0, layer);
+    blurOnto(img, layer, blur);
 }
 
 // A stem as a tapering ribbon along a cubic curve from the ground to the head.
@@ -304,7 +291,7 @@ std::vector<Head> makeHeads(Rng &rng)
     std::vector<Head> heads;
     for (int i = 0; i < kFlowerCount; ++i) {
         Head h;
-        h.c = kFlowerHeads[std::size_t(i)];
+        h.c = flowerHead(i);
         h.kind = kinds[i];
         h.rotation = rng.uni(0, 360);
         h.squash = rng.uni(0.78, 0.97);
@@ -388,11 +375,8 @@ QImage drawFlowerMeadow()
             const QPointF c2(top.x() + rng.uni(-20, 20), top.y() + (H - top.y()) * 0.25);
             std::vector<QPointF> centre;
             const QPainterPath stem = stemPath(base, c1, c2, top + QPointF(0, 4), 6.5, 3.2, &centre);
-            QLinearGradient g(top.x() - 4, 0, top.x() + 4, 0);
             const QColor sc = mix(QColor(70, 118, 44), QColor(96, 132, 52), rng.uni());
-            g.setColorAt(0, shade(sc, 1.25));
-            g.setColorAt(1, shade(sc, 0.7));
-            p.fillPath(stem, QColor(sc));
+            p.fillPath(stem, sc);
             p.setPen(QPen(QColor(20, 40, 10, 90), 0.8));
             p.setBrush(Qt::NoBrush);
             p.drawPath(stem);
@@ -426,8 +410,7 @@ QImage drawFlowerMeadow()
 
     // Soft shadows the heads cast on the grass behind them.
     {
-        QImage shadow(W, H, QImage::Format_ARGB32_Premultiplied);
-        shadow.fill(Qt::transparent);
+        QImage shadow = clearLayer(W, H);
         QPainter p(&shadow);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
@@ -440,9 +423,7 @@ QImage drawFlowerMeadow()
             p.restore();
         }
         p.end();
-        boxBlur(shadow, 4);
-        QPainter q(&img);
-        q.drawImage(0, 0, shadow);
+        blurOnto(img, shadow, 4);
     }
 
     {

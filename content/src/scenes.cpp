@@ -216,8 +216,7 @@ QImage drawFernFrond()
     }
     // A second frond far behind, out of focus.
     {
-        QImage back(W, H, QImage::Format_ARGB32_Premultiplied);
-        back.fill(Qt::transparent);
+        QImage back = clearLayer(W, H);
         QPainter p(&back);
         p.setRenderHint(QPainter::Antialiasing);
         const Polyline r2 = bezier({-40, 150}, {300, 60}, {700, 120}, {1000, 40});
@@ -225,15 +224,11 @@ QImage drawFernFrond()
         const Polyline r3 = bezier({600, 760}, {800, 620}, {1100, 640}, {1320, 560});
         drawFrond(p, rng, r3, {QColor(56, 88, 40), 48, 0.05, 100});
         p.end();
-        boxBlur(back, 6);
-        QPainter q(&img);
-        q.setOpacity(0.75);
-        q.drawImage(0, 0, back);
+        blurOnto(img, back, 6, 0.75);
     }
     boxBlur(img, 3);
 
-    QImage layer(W, H, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
+    QImage layer = clearLayer(W, H);
     {
         QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing);
@@ -478,8 +473,7 @@ QImage drawRiverStones()
 
     // Pebbles lying on the bed of the shallows, softened by the water above.
     {
-        QImage bed(W, H, QImage::Format_ARGB32_Premultiplied);
-        bed.fill(Qt::transparent);
+        QImage bed = clearLayer(W, H);
         QPainter p(&bed);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
@@ -495,9 +489,7 @@ QImage drawRiverStones()
             p.drawEllipse(QPointF(px, py), r, r * rng.uni(0.6, 0.9));
         }
         p.end();
-        boxBlur(bed, 1);
-        QPainter q(&img);
-        q.drawImage(0, 0, bed);
+        blurOnto(img, bed, 1);
     }
 
     // Pebbles on the near bank and grass hanging over the far one.

@@ -5,14 +5,20 @@
 #include <QPointF>
 #include <QString>
 
-#include <array>
+#include <cstddef>
+
+#include "workspace/workspace_state.h"
 
 namespace content {
 
-// Flower heads of the demonstration picture, in a 1280x720 frame, in the
-// order the program's preset chain visits them.
-inline constexpr int kFlowerCount = 15;
-extern const std::array<QPointF, kFlowerCount> kFlowerHeads;
+// Flower heads of the demonstration picture: the program's preset chain
+// points, in its reference frame, in the order the chain visits them.
+inline constexpr int kFlowerCount = int(vantrel::kDemoPresetPoints.size());
+inline QPointF flowerHead(int i)
+{
+    const vantrel::PointF &p = vantrel::kDemoPresetPoints[std::size_t(i)];
+    return QPointF(p.x, p.y);
+}
 
 QImage drawFlowerMeadow();   // pics/flower.jpg
 QImage drawFernFrond();      // pics/fern_leaves.jpg, nearly periodic

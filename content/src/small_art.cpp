@@ -4,7 +4,6 @@
 #include "scenes.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -100,14 +99,8 @@ QImage drawPortrait(int who)
             row[x] = c.rgb();
         }
     }
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const QPointF head(240, 262);
     const double hx = 92, hy = 116;
-
-    // Shadow of the figure on the backdrop.
-    QImage shadowLayer(w, h, QImage::Format_ARGB32_Premultiplied);
-    shadowLayer.fill(Qt::transparent);
 
     QPainterPath body;
     body.moveTo(20, h + 5);
@@ -153,14 +146,18 @@ QImage drawPortrait(int who)
         hair.cubicTo(head.x() + hx - 30, head.y() + 60, head.x() - hx + 30, head.y() + 60, head.x() - hx + 4, head.y() + 10);
         break;
     }
+    // Shadow of the figure on the backdrop.
+    QImage shadowLayer = clearLayer(w, h);
     {
         QPainter sp(&shadowLayer);
         sp.setRenderHint(QPainter::Antialiasing);
         sp.translate(16, 10);
         sp.fillPath(body.united(headPath).united(hair), QColor(0, 0, 0, 70));
     }
-    boxBlur(shadowLayer, 10);
-    p.drawImage(0, 0, shadowLayer);
+    blurOnto(img, shadowLayer, 10);
+
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
 
     // Clothing with a soft fold of light, then the neck and head.
     QLinearGradient cg(0, 440, 0, h);
@@ -226,8 +223,7 @@ QImage drawCursor()
     arrow.closeSubpath();
     const QPointF tip(size / 2.0 + 1.2, size / 2.0 + 3.0); // the outline's outer point lands on the centre
 
-    QImage shadow(size, size, QImage::Format_ARGB32_Premultiplied);
-    shadow.fill(Qt::transparent);
+    QImage shadow = clearLayer(size, size);
     {
         QPainter p(&shadow);
         p.setRenderHint(QPainter::Antialiasing);
@@ -236,10 +232,9 @@ QImage drawCursor()
         p.setBrush(QColor(0, 0, 0, 90));
         p.drawPath(arrow);
     }
-    boxBlur(shadow, 3);
+    blurOnto(img, shadow, 3);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawImage(0, 0, shadow);
     p.translate(tip);
     p.setPen(QPen(Qt::black, 4.0, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
     p.setBrush(Qt::white);

@@ -10,6 +10,7 @@
 #include "scenes.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -17,12 +18,12 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextObjectInterface>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,6 +39,7 @@ constexpr int kFigureObject = QTextFormat::UserObject + 2;
 constexpr int kSourceProperty = QTextFormat::UserProperty + 1;
 constexpr int kLangProperty = QTextFormat::UserProperty + 2;
 constexpr double kMathPt = 12.0;
+constexpr double kMathPad = 0.12 * kMathPt * kPx; // above and below a display formula
 const char *kSerif = "Liberation Serif";
 
 // ------------------------------------------------------------- formulas ---
@@ -386,8 +388,11 @@ struct ChainExample {
     double mean = 0, variance = 0, periodicity = 0;
 };
 
-// A chain clicked on a 1280 px wide picture, straightened and rescaled to
-// 4/5 of that width, exactly as the program does it.
+// A chain clicked on a picture of the demonstration's reference width,
+// straightened and rescaled to 4/5 of that width with the program's scale
+// factor. Unlike the program, which rounds the rescaled lengths to whole
+// pixels, this keeps them unrounded: mean, variance and coefficient are
+// those of the exact rescaled lengths.
 ChainExample makeOneExample(bool even, std::uint32_t seed)
 {
     Rng rng(seed);
@@ -408,7 +413,7 @@ ChainExample makeOneExample(bool even, std::uint32_t seed)
     double total = 0;
     for (double r : raw)
         total += r;
-    const double k = 0.8 * 1280.0 / total;
+    const double k = 0.8 * vantrel::kDemoReferenceWidth / total;
     for (double r : raw)
         ex.lengths.push_back(r * k / 10.0);
     for (double l : ex.lengths)
@@ -601,6 +606,11 @@ double figureHeightPt() { return 18 + 2 * 92 + 8; }
 
 // ------------------------------------------------- text object handler ---
 
+Box formulaBox(QTextDocument *doc, const QTextFormat &format)
+{
+    return MathParser(doc->documentLayout()->paintDevice(), format.property(kSourceProperty).toString()).parse();
+}
+
 class DrawnObjects : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
@@ -609,9 +619,8 @@ public:
     {
         if (format.objectType() == kFigureObject)
             return QSizeF(doc->pageSize().width() - 4, figureHeightPt() * kPx);
-        const Box b = MathParser(doc->documentLayout()->paintDevice(), format.property(kSourceProperty).toString()).parse();
-        const double pad = 0.12 * kMathPt * kPx;
-        return QSizeF(b.w, b.asc + b.desc + 2 * pad);
+        const Box b = formulaBox(doc, format);
+        return QSizeF(b.w, b.asc + b.desc + 2 * kMathPad);
     }
     void drawObject(QPainter *p, const QRectF &rect, QTextDocument *doc, int, const QTextFormat &format) override
     {
@@ -619,12 +628,11 @@ public:
             drawFigure(*p, rect, format.property(kLangProperty).toString() == "ru");
             return;
         }
-        const Box b = MathParser(doc->documentLayout()->paintDevice(), format.property(kSourceProperty).toString()).parse();
-        const double pad = 0.12 * kMathPt * kPx;
+        const Box b = formulaBox(doc, format);
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         p->setPen(Qt::black);
-        b.paint(*p, rect.left(), rect.top() + pad + b.asc);
+        b.paint(*p, rect.left(), rect.top() + kMathPad + b.asc);
         p->restore();
     }
 };
@@ -683,6 +691,10 @@ std::vector<int> writePdf(const QString &path, const std::vector<Section> &secti
     const QRectF body(20 * mm, 24 * mm, page.width() - 40 * mm, page.height() - 24 * mm - 20 * mm);
 
     QPainter painter(&writer);
+    if (!painter.isActive()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
     DrawnObjects objects;
     std::vector<int> starts;
     int pageNo = 0;
@@ -743,8 +755,10 @@ std::vector<int> writePdf(const QString &path, const std::vector<Section> &secti
 void makeReproducible(const QString &path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
         std::exit(1);
+    }
     QByteArray pdf = f.readAll();
     f.close();
     auto replaceAll = [&](const QRegularExpression &re, const std::function<QByteArray(const QByteArray &)> &fix) {
@@ -760,6 +774,7 @@ void makeReproducible(const QString &path)
     };
     const QByteArray fixedDigits = "20260101120000";
     replaceAll(QRegularExpression("D:\\d{14}"), [&](const QByteArray &) { return QByteArray("D:") + fixedDigits; });
+    // Qt versions that write XMP metadata and document IDs need these three.
     replaceAll(QRegularExpression("\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}"),
                [](const QByteArray &) { return QByteArray("2026-01-01T12:00:00"); });
     replaceAll(QRegularExpression("[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}"),
@@ -776,15 +791,17 @@ void makeReproducible(const QString &path)
         }
         return out;
     });
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(pdf) != pdf.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         std::exit(1);
-    f.write(pdf);
+    }
 }
 
 } // namespace
 
 void writeTheory(const QString &dataDir, const QString &sourceDir)
 {
+    QDir().mkpath(dataDir);
     const QString path = dataDir + "/theory.pdf";
     std::vector<Section> sections = {
         {readText(sourceDir + "/theory_ru.html"), "ru", QString::fromUtf8("Периодичность цепочки признаков")},
