@@ -7,15 +7,14 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
-#include <vector>
 
 #include "analysis/histogram_plan.h"
+#include "bench/median_timer.h"
 #include "workspace/canvas_view.h"
 #include "workspace/workspace.h"
 
@@ -32,11 +31,6 @@ public:
     std::optional<std::string> choose_picture_file() override { return std::nullopt; }
     void report_error(const std::string&) override {}
 };
-
-double milliseconds_since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 }  // namespace
 
@@ -88,17 +82,8 @@ int main(int argc, char* argv[])
         view.render(&target);
     };
     view.render(&target);  // the picture and the clicked chain, as before Start
-    auto start = std::chrono::steady_clock::now();
-    frame();
-    const double first = milliseconds_since(start);
-
-    std::vector<double> times;
-    for (int i = 0; i < reps; ++i) {
-        start = std::chrono::steady_clock::now();
-        frame();
-        times.push_back(milliseconds_since(start));
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("first_frame_ms %.3f\nframe_ms %.3f\n", first, times[times.size() / 2]);
+    double first = 0;
+    const double frame_ms = vantrel::bench::median_ms(reps, frame, &first);
+    std::printf("first_frame_ms %.3f\nframe_ms %.3f\n", first, frame_ms);
     return workspace.state().animation_state ? 0 : 1;
 }

@@ -11,12 +11,10 @@
 #include "workspace/picture_io.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
+#include <exception>
 #include <string>
-#include <vector>
 
 namespace {
 

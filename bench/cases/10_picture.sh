@@ -9,7 +9,6 @@ set -euo pipefail
 
 big=$BENCH_INPUTS/big.jpg
 ours=$("$BENCH_BIN/picture_bench" times "$big" "$BENCH_REPS")
-value() { awk -v k="$1" '$1 == k { print $2 }' <<<"$2"; }
 read -r _ work_w work_h < <(grep '^working_copy ' <<<"$ours")
 peer=$("$BENCH_PYTHON" "$REPO/bench/peers/pil_resize.py" times "$big" "$BENCH_REPS" "$work_w" "$work_h")
 

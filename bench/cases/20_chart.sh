@@ -18,7 +18,6 @@ for candidate in "${BENCH_PYTHON:-}" python3 /usr/bin/python3; do
 done
 [[ -n $python ]] || { echo "20_chart.sh: no python3 with matplotlib (apt-get install python3-matplotlib)" >&2; exit 1; }
 
-value() { awk -v k="$1" '$1 == k { print $2 }' <<<"$2"; }
 ours=$(QT_QPA_PLATFORM=offscreen "$BENCH_BIN/chart_bench" times "$BENCH_REPS")
 peer=$(MPLBACKEND=Agg "$python" "$REPO/bench/peers/mpl_chart.py" times "$BENCH_REPS")
 

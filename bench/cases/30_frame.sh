@@ -5,7 +5,6 @@
 # it); the longer chains against the shorter ones scaled linearly (a ratio of
 # about 1 means linear growth; at most 1.5 allowed).
 set -euo pipefail
-value() { awk -v k="$1" '$1 == k { print $2 }' <<<"$2"; }
 frame_ms() { value frame_ms "$(QT_QPA_PLATFORM=offscreen "$BENCH_BIN/frame_bench" "$1" "$BENCH_REPS")"; }
 
 t1k=$(frame_ms 1000)

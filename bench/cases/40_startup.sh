@@ -13,17 +13,9 @@ startup=$BENCH_BIN/startup_bench
 peer_python=/usr/bin/python3
 [[ -x $startup ]] || { echo "no $startup"; exit 1; }
 
-xvfb_pid= wm_pid= runtime=
-stop_x() {
-  [[ -n $wm_pid ]] && { kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null || true; }
-  [[ -n $xvfb_pid ]] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; }
-  [[ -n $runtime ]] && rm -rf "$runtime"
-  return 0
-}
-trap stop_x EXIT
 source "$REPO/bench/lib/x_server.sh"
+trap stop_x EXIT
 start_x
-unset QT_QPA_PLATFORM
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 

@@ -16,19 +16,15 @@ peer_python=/usr/bin/python3
 [[ -x $vantrel ]] || { echo "no $vantrel"; exit 1; }
 window_seconds=10
 
-xvfb_pid= wm_pid= runtime= program_pid= shots=
-stop_x() {
-  [[ -n $program_pid ]] && { kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true; }
-  [[ -n $wm_pid ]] && { kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null || true; }
-  [[ -n $xvfb_pid ]] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; }
-  [[ -n $runtime ]] && rm -rf "$runtime"
-  [[ -n $shots ]] && rm -rf "$shots"
-  return 0
-}
-trap stop_x EXIT
 source "$REPO/bench/lib/x_server.sh"
+program_pid= shots=
+clean_up() {
+  [[ -n $program_pid ]] && { kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true; }
+  [[ -n $shots ]] && rm -rf "$shots"
+  stop_x
+}
+trap clean_up EXIT
 start_x
-unset QT_QPA_PLATFORM
 
 ticks_per_second=$(getconf CLK_TCK)
 cpu_ticks() {  # utime + stime of the whole process; fields counted after the ")" ending its name

@@ -1,8 +1,18 @@
 # An X server of the benchmark's own: the first free display from :70 to
 # :79, 1600x900, with the openbox window manager so windows really maximise.
-# Sourced by the whole-program cases; start_x sets xvfb_pid, wm_pid and
-# runtime, which the case's own clean-up stops and removes.
-start_x() {  # the first free display from :70 to :79, 1600x900, with openbox
+# Sourced by the whole-program cases: start_x starts it (and makes Qt use
+# it), stop_x stops it and removes its runtime folder.
+xvfb_pid= wm_pid= runtime=
+
+stop_x() {
+  [[ -n $wm_pid ]] && { kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null || true; }
+  [[ -n $xvfb_pid ]] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; }
+  [[ -n $runtime ]] && rm -rf "$runtime"
+  return 0
+}
+
+start_x() {
+  unset QT_QPA_PLATFORM
   local n tries
   for n in 70 71 72 73 74 75 76 77 78 79; do
     [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
