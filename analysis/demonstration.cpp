@@ -102,7 +102,7 @@ void Workspace::demo_phase()
     }
     if (!s.demo_ind)
         s.demo_ind = 0;
-    PointF target = s.demo_points.at(static_cast<std::size_t>(*s.demo_ind));
+    PointF target = demo_target(static_cast<std::size_t>(*s.demo_ind));
     if (!s.demo_shift)
         s.demo_shift = PointF{(target.x - s.demo_point->x) / 200.0,
                               (target.y - s.demo_point->y) / 200.0};
@@ -112,14 +112,18 @@ void Workspace::demo_phase()
     s.demo_point->y += s.demo_shift->y;
 
     if (dist(s.demo_point->x, s.demo_point->y, target.x, target.y) < 1.0) {
-        add_demo(s.demo_point->x, s.demo_point->y);
+        // The cursor settles on the flower itself, so the chain's lengths
+        // carry no leftover of the last step, whatever the canvas's scale.
+        canvas_.move(*s.demo_obj, target.x - s.demo_point->x, target.y - s.demo_point->y);
+        s.demo_point = target;
+        add_demo(target.x, target.y);
         *s.demo_ind += 1;
         if (*s.demo_ind >= static_cast<int>(s.demo_points.size())) {
             finish_demo_run();
             return;
         }
         demo_resume_at_ = clock_() + kArrivalPause;
-        target = s.demo_points.at(static_cast<std::size_t>(*s.demo_ind));
+        target = demo_target(static_cast<std::size_t>(*s.demo_ind));
         s.demo_shift = PointF{(target.x - s.demo_point->x) / 40.0,
                               (target.y - s.demo_point->y) / 40.0};
     }

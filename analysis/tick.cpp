@@ -21,16 +21,11 @@ void run_phase(const char* name, Phase&& phase)
 }  // namespace
 
 // Once, at the first entry into the workspace, when the canvas has its real
-// size: the default picture again at that size, and the preset points
-// fitted to the canvas.
+// size: the default picture again at that size. The demonstration's preset
+// points stay as they are; each run maps them onto the picture as shown.
 void Workspace::first_entry_setup()
 {
-    const auto [width, height] = edges_;
     session_.costil = 2;
-    for (PointF& point : state_.demo_points) {
-        point.x = point.x * width / kDemoReferenceWidth;
-        point.y = point.y * height / kDemoReferenceHeight;
-    }
     load_img(std::string(kDefaultPicture));
 }
 

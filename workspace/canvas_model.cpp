@@ -82,6 +82,19 @@ void CanvasModel::move(ItemId id, double dx, double dy)
     item.y2 += dy;
 }
 
+void CanvasModel::set_coords(ItemId id, double x1, double y1, double x2, double y2)
+{
+    auto found = index_.find(id);
+    if (found == index_.end())
+        return;
+    CanvasItem& item = *found->second;
+    touch(item.z);
+    item.x1 = x1;
+    item.y1 = y1;
+    item.x2 = x2;
+    item.y2 = y2;
+}
+
 void CanvasModel::raise(ItemId id)
 {
     auto found = index_.find(id);

@@ -52,6 +52,9 @@ public:
                             double width = 1.0);
 
     void move(ItemId id, double dx, double dy);
+    // New corners or end points for an item, which keeps its id and place
+    // in the stacking order.
+    void set_coords(ItemId id, double x1, double y1, double x2, double y2);
     void raise(ItemId id);  // to the top of the stacking order
     void lower(ItemId id);  // to the bottom
     void remove(ItemId id);

@@ -5,10 +5,13 @@
 
 namespace vantrel {
 
-// The pictures in a folder: every "*.jpg", then every "*.png", each group in
-// the order the directory lists them, as "folder/NAME". Hidden files are
-// skipped, as a shell pattern would.
+// The pictures in a folder: every "*.jpg", then every "*.png", each group
+// sorted by name (byte order, so every machine lists them alike), as
+// "folder/NAME". Hidden files are skipped, as a shell pattern would.
 std::vector<std::string> list_catalogue(const std::string& folder);
+
+// The position of `name` in the catalogue, or 0 when it is not there.
+int catalogue_position(const std::vector<std::string>& names, const std::string& name);
 
 // The catalogue position after a step: forward when x > 0, back otherwise,
 // wrapping around a catalogue of n entries.

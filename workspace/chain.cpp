@@ -54,6 +54,7 @@ void Workspace::add_chain_point(double x, double y, Rgb own_fill, Rgb own_line)
             canvas_.create_line(previous.x, previous.y, x, y, kPurple, kLineWidth));
     }
     s.points.push_back({x, y});
+    s.picture_points.push_back(placement().to_picture({x, y}));
 }
 
 }  // namespace vantrel

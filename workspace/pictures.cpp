@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "workspace/catalogue.h"
+#include "workspace/fitted_picture.h"
 #include "workspace/picture_io.h"
 #include "workspace/workspace.h"
 
@@ -18,28 +19,30 @@ void Workspace::build_catalogue()
 void Workspace::load_default_picture()
 {
     load_img(std::string(kDefaultPicture));
-    state_.counter += 1;
+    state_.counter = catalogue_position(state_.img_names, kDefaultPicture);
 }
 
-// Replaces the current picture with a new working copy, stretched over the
-// whole canvas (or, while the canvas can't be seen, once it can); the chain
-// stays on top of it.
+// Replaces the current picture with a new working copy, fitted to the
+// canvas (or, while the canvas can't be seen, once it can); a chain drawn
+// before stays where it is on the canvas, on top of it.
 void Workspace::show_picture(const std::string& name, PictureHandle working)
 {
+    const PicturePlacement before = placement();
     state_.img_name = name;
     state_.source_img = std::move(working);
+    rebase_chain(before);
     stretch_source();
     ui_.set_name_label(name);
     draw_picture();
 }
 
-// img becomes the working copy stretched over the canvas, or nothing while
-// the canvas can't be seen.
+// img becomes the working copy fitted to the canvas, its proportions kept,
+// or nothing while the canvas can't be seen.
 void Workspace::stretch_source()
 {
-    state_.pil_img = canvas_shown_ ? std::make_shared<const Picture>(stretch_picture(
-                                         *state_.source_img, canvas_.width(), canvas_.height()))
-                                   : nullptr;
+    state_.pil_img = canvas_shown_
+                         ? std::make_shared<const Picture>(fit_picture(*state_.source_img, placement()))
+                         : nullptr;
     state_.img = state_.pil_img;
 }
 
@@ -73,6 +76,8 @@ void Workspace::load_img(const std::optional<std::string>& name)
     }
     state_.img_names.push_back(*chosen);
     show_picture(*chosen, std::move(working));
+    // A new photograph starts a new chain, as a step through the catalogue does.
+    restart();
 }
 
 void Workspace::image_next(int x)
@@ -95,12 +100,15 @@ void Workspace::image_next(int x)
     restart();
 }
 
-// The canvas changed size: stretch the working copy again (never the
-// already stretched picture, which would lose detail at every resize).
+// The canvas changed size: the chain follows the picture, and the working
+// copy is fitted again (never the already fitted picture, which would lose
+// detail at every resize).
 void Workspace::resize_image(int width, int height)
 {
+    const PicturePlacement before = placement();
     canvas_.set_size(width, height);
     state_.calculation_state = true;
+    follow_picture(before);
     if (!state_.source_img)
         return;
     // Nobody sees it now; window resizes on the other pages (and the window

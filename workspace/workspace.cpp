@@ -39,6 +39,7 @@ void Workspace::restart()
     s.img_obj.reset();
 
     s.points.clear();
+    s.picture_points.clear();
     s.point_obj.clear();
     s.ghost_point_obj.clear();
     s.line_obj.clear();

@@ -9,6 +9,7 @@
 
 #include "workspace/canvas_model.h"
 #include "workspace/picture.h"
+#include "workspace/picture_placement.h"
 #include "workspace/workspace_state.h"
 #include "workspace/workspace_ui.h"
 
@@ -38,7 +39,8 @@ public:
 
     // Reads the picture catalogue from pics/; throws when it is empty.
     void build_catalogue();
-    // Shows the default picture and moves the catalogue position on by one.
+    // Shows the default picture and sets the catalogue position to its
+    // entry, so ">" shows the picture after it and "<" the one before.
     void load_default_picture();
 
     void restart();
@@ -52,6 +54,13 @@ public:
     // top), resizes only record the size, and the picture is stretched to
     // the last one when the canvas comes back into view.
     void set_canvas_shown(bool shown);
+
+    // Where the current picture lies on the canvas; without a picture the
+    // canvas is its own frame.
+    PicturePlacement placement() const;
+    // Where preset point `index` of the demonstration lies on the canvas:
+    // the presets are positions in a 1280 x 720 area showing the picture.
+    PointF demo_target(std::size_t index) const;
 
     // Chain.
     void add_point(int x, int y);
@@ -71,6 +80,9 @@ private:
     void show_picture(const std::string& name, PictureHandle working);
     void draw_picture();
     void stretch_source();
+    void follow_picture(const PicturePlacement& before);
+    void rebase_chain(const PicturePlacement& before);
+    void place_marker(ItemId id, PointF at);
 
     void first_entry_setup();
     void demo_phase();

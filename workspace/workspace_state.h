@@ -7,16 +7,12 @@
 
 #include "workspace/canvas_model.h"
 #include "workspace/picture.h"
+#include "workspace/point.h"
 
 namespace vantrel {
 
-struct PointF {
-    double x = 0.0;
-    double y = 0.0;
-    friend bool operator==(const PointF&, const PointF&) = default;
-};
-
-// The demonstration's preset points, for a 1280 x 720 canvas, in visiting order.
+// The demonstration's preset points, for the default picture shown in a
+// 1280 x 720 area, in visiting order.
 constexpr int kDemoReferenceWidth = 1280;
 constexpr int kDemoReferenceHeight = 720;
 inline constexpr std::array<PointF, 15> kDemoPresetPoints{{
@@ -33,6 +29,9 @@ struct WorkspaceState {
     // lengths the raw segment lengths; from its first frame on, points_fixed
     // and lengths_rescaled are set and lengths hold whole numbers.
     std::vector<PointF> points;
+    // The same points on the picture itself, in its working copy's pixels,
+    // so the chain can follow the picture when the canvas changes size.
+    std::vector<PointF> picture_points;
     std::vector<ItemId> point_obj;
     std::vector<ItemId> ghost_point_obj;
     std::vector<ItemId> line_obj;

@@ -61,6 +61,28 @@ TEST(CanvasModel, MoveShiftsBothCornersAndUnknownIdsAreIgnored)
     EXPECT_EQ(canvas.size(), 1u);
 }
 
+// Lines don't move rigidly when the canvas is rescaled: each end goes to
+// its own place, the item keeping its id and its place in the stack.
+TEST(CanvasModel, SetCoordsReplacesBothEndsInPlace)
+{
+    CanvasModel canvas;
+    const Rgb black = color_from_name("black");
+    const ItemId line = canvas.create_line(0, 0, 10, 10, black, 5);
+    const ItemId above = canvas.create_oval(0, 0, 4, 4, black, black);
+    canvas.mark_settled();
+    const std::uint64_t revision = canvas.revision();
+    canvas.set_coords(line, 1, 2, 30, 40);
+    const CanvasItem* item = canvas.find(line);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ((std::vector<double>{item->x1, item->y1, item->x2, item->y2}),
+              (std::vector<double>{1, 2, 30, 40}));
+    EXPECT_EQ(order(canvas), (std::vector<ItemId>{line, above}));
+    EXPECT_EQ(canvas.lowest_touched(), item->z);
+    EXPECT_GT(canvas.revision(), revision);
+    canvas.set_coords(9999, 0, 0, 1, 1);
+    EXPECT_EQ(canvas.size(), 2u);
+}
+
 TEST(CanvasModel, ReportsTheLowestChangedItemSinceSettled)
 {
     CanvasModel canvas;

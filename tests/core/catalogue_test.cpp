@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 
 #include "test_support.h"
@@ -9,25 +8,28 @@
 namespace vantrel {
 namespace {
 
-TEST(Catalogue, ListsJpegsThenPngsAndSkipsOthers)
+// Every machine lists the same catalogue in the same order, whatever order
+// its file system keeps: JPEGs sorted by name, then PNGs sorted by name.
+TEST(Catalogue, ListsJpegsThenPngsEachSortedAndSkipsOthers)
 {
     testing::ScratchDataDir data;
-    for (const char* name : {"b.png", "a.jpg", ".hidden.jpg", "notes.txt", "c.JPG", "d.jpeg"})
+    for (const char* name : {"b.png", "zeta.jpg", "a.jpg", ".hidden.jpg", "notes.txt", "c.JPG",
+                             "d.jpeg", "B.png", "flower2.jpg"})
         std::ofstream(data.path() / "pics" / name) << "x";
-    const std::vector<std::string> names = list_catalogue("pics");
-
-    const auto first_png = std::find_if(names.begin(), names.end(), [](const std::string& n) {
-        return n.ends_with(".png");
-    });
-    EXPECT_TRUE(std::all_of(names.begin(), first_png,
-                            [](const std::string& n) { return n.ends_with(".jpg"); }));
-    EXPECT_TRUE(std::all_of(first_png, names.end(),
-                            [](const std::string& n) { return n.ends_with(".png"); }));
-    std::vector<std::string> sorted = names;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (std::vector<std::string>{"pics/a.jpg", "pics/b.png", "pics/flower.jpg",
-                                                "pics/leaves.png"}));
+    EXPECT_EQ(list_catalogue("pics"),
+              (std::vector<std::string>{"pics/a.jpg", "pics/flower.jpg", "pics/flower2.jpg",
+                                        "pics/zeta.jpg", "pics/B.png", "pics/b.png",
+                                        "pics/leaves.png"}));
     EXPECT_TRUE(list_catalogue("no-such-folder").empty());
+}
+
+TEST(Catalogue, PositionOfAPicture)
+{
+    const std::vector<std::string> names{"pics/a.jpg", "pics/flower.jpg", "pics/b.png"};
+    EXPECT_EQ(catalogue_position(names, "pics/flower.jpg"), 1);
+    EXPECT_EQ(catalogue_position(names, "pics/b.png"), 2);
+    EXPECT_EQ(catalogue_position(names, "pics/none.jpg"), 0);
+    EXPECT_EQ(catalogue_position({}, "pics/flower.jpg"), 0);
 }
 
 struct StepCase {

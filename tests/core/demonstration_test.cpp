@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "test_support.h"
 #include "workspace/chain.h"
@@ -120,18 +122,44 @@ TEST(Demonstration, AnInterruptedRunResumesOnTheNewChainFromTheCentre)
     EXPECT_EQ(s.cursor, cursor);  // decoded once for the whole process
 }
 
-TEST(Demonstration, PresetPointsFollowTheCanvasOfTheFirstEntry)
+// The presets are positions on the default picture shown in a 1280 x 720
+// area; on any canvas each lands on the same spot of the picture as shown,
+// which keeps its proportions (flower.jpg here is 64 x 36, 16:9 as well).
+struct DemoCanvas {
+    int width, height;
+    int left, top, shown_width, shown_height;  // the picture as drawn
+};
+
+class DemonstrationOnCanvas : public ::testing::TestWithParam<DemoCanvas> {};
+
+TEST_P(DemonstrationOnCanvas, PresetPointsLandOnThePictureAsShown)
 {
+    const DemoCanvas c = GetParam();
     ScratchDataDir data;
-    EnteredRig rig(640, 360);
+    EnteredRig rig(c.width, c.height);
     const WorkspaceState& s = rig.workspace.state();
-    EXPECT_EQ(s.demo_points.front(), (PointF{36.5, 191}));
-    EXPECT_EQ(s.demo_points.back(), (PointF{623.5, 239}));
     rig.workspace.demo_start();
     rig.ticks_until_idle();
     ASSERT_EQ(s.points.size(), 15u);
-    EXPECT_LT(dist(s.points.back().x, s.points.back().y, 623.5, 239), 1.0);
+    // The table itself is never rewritten.
+    EXPECT_TRUE(std::equal(s.demo_points.begin(), s.demo_points.end(), kDemoPresetPoints.begin()));
+    for (std::size_t i = 0; i < 15; ++i) {
+        // The same fraction of the drawn picture as of the 1280 x 720 area,
+        // counted between pixel edges.
+        const double x = c.left + (kDemoPresetPoints[i].x + 0.5) / 1280 * c.shown_width - 0.5;
+        const double y = c.top + (kDemoPresetPoints[i].y + 0.5) / 720 * c.shown_height - 0.5;
+        EXPECT_NEAR(s.points[i].x, x, 1e-6) << "point " << i;
+        EXPECT_NEAR(s.points[i].y, y, 1e-6) << "point " << i;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Canvases, DemonstrationOnCanvas,
+                         ::testing::ValuesIn(std::vector<DemoCanvas>{
+                             {1280, 720, 0, 0, 1280, 720},
+                             {640, 360, 0, 0, 640, 360},
+                             {400, 700, 0, 237, 400, 225},   // tall: bands above and below
+                             {1500, 500, 305, 0, 889, 500},  // wide: bands left and right
+                         }));
 
 TEST(Demonstration, AMissingCursorCallsTheRunOffAndKeepsTheChain)
 {

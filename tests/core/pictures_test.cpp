@@ -41,6 +41,25 @@ void expect_stretched_beneath_chain(WorkspaceRig& rig)
     EXPECT_EQ(rig.workspace.canvas().items().back().id, s.ghost_point_obj.back());
 }
 
+// After start-up the position is the default picture's own entry of the
+// sorted catalogue, so ">" shows the picture after it and "<" the one before.
+TEST(Pictures, StartsAtTheDefaultPicturesEntry)
+{
+    ScratchDataDir data;
+    write_picture("pics/zz.jpg", 30, 20);
+    write_picture("pics/a.jpg", 30, 20);
+    WorkspaceRig rig;
+    auto& s = rig.workspace.state();
+    ASSERT_EQ(s.img_names, (std::vector<std::string>{"pics/a.jpg", "pics/flower.jpg", "pics/zz.jpg",
+                                                     "pics/leaves.png"}));
+    EXPECT_EQ(s.counter, 1);
+    rig.workspace.image_next(1);
+    EXPECT_EQ(rig.ui.name_label, "pics/zz.jpg");
+    rig.workspace.image_next(-1);
+    rig.workspace.image_next(-1);
+    EXPECT_EQ(rig.ui.name_label, "pics/a.jpg");
+}
+
 TEST(Pictures, StepsThroughTheCatalogueAsInTheExample)
 {
     ScratchDataDir data;
@@ -49,7 +68,7 @@ TEST(Pictures, StepsThroughTheCatalogueAsInTheExample)
     WorkspaceRig rig;
     auto& s = rig.workspace.state();
     s.img_names = {"pics/a.jpg", "pics/flower.jpg", "pics/b.jpg"};
-    ASSERT_EQ(s.counter, 1);
+    s.counter = 1;
 
     std::vector<std::string> shown;
     for (int i = 0; i < 3; ++i) {
@@ -140,11 +159,13 @@ TEST(Pictures, UploadsJoinTheCatalogueAndFailuresChangeNothing)
     EXPECT_EQ(s.counter, counter);
     EXPECT_EQ(rig.ui.name_label, upload);
     EXPECT_EQ(s.img->width, 320);
-    // The chain stays, above the new picture.
-    EXPECT_EQ(s.points.size(), 2u);
-    const auto& items = rig.workspace.canvas().items();
-    EXPECT_EQ(items.front().kind, ItemKind::picture);
-    EXPECT_EQ(rig.workspace.canvas().count(ItemKind::picture), 1u);
+    // A new photograph starts a new chain, as a step does.
+    EXPECT_TRUE(s.points.empty());
+    EXPECT_TRUE(s.picture_points.empty());
+    EXPECT_EQ(rig.workspace.canvas().size(), 1u);
+    EXPECT_EQ(rig.workspace.canvas().items().front().kind, ItemKind::picture);
+    EXPECT_TRUE(s.calculation_state);
+    EXPECT_EQ(rig.ui.start_text, "Старт");
 
     // Stepping round the catalogue reaches the upload.
     s.counter = static_cast<int>(s.img_names.size()) - 2;

@@ -45,7 +45,9 @@ TEST(Tick, MaximisesAfterResizesOnlyBeforeTheFirstEntry)
     EXPECT_EQ(rig.ui.maximise_requests, before + 1);
 }
 
-TEST(Tick, FirstEntryReloadsTheDefaultPictureAndFitsThePresetsOnce)
+// The preset points are not rescaled here any more: each demonstration maps
+// them onto the picture as it is shown then.
+TEST(Tick, FirstEntryReloadsTheDefaultPictureOnceAndKeepsThePresets)
 {
     ScratchDataDir data;
     WorkspaceRig rig(640, 360);
@@ -53,12 +55,14 @@ TEST(Tick, FirstEntryReloadsTheDefaultPictureAndFitsThePresetsOnce)
     rig.session.costil = 1;
     rig.workspace.tick();
     EXPECT_EQ(rig.session.costil, 2);
-    EXPECT_EQ(s.demo_points[0], (PointF{36.5, 191}));
+    EXPECT_EQ(s.demo_points[0], kDemoPresetPoints[0]);
     EXPECT_EQ(s.img->width, 640);
     EXPECT_EQ(s.img->height, 360);
     EXPECT_EQ(s.img_name, "pics/flower.jpg");
+    const PictureHandle loaded = s.img;
     rig.run_ticks(3);
-    EXPECT_EQ(s.demo_points[0], (PointF{36.5, 191}));
+    EXPECT_EQ(s.img, loaded);
+    EXPECT_EQ(s.demo_points[0], kDemoPresetPoints[0]);
 }
 
 TEST(Tick, AFailingFirstEntryIsReportedAndTheLoopGoesOn)
