@@ -1,11 +1,13 @@
 #include "app/vantrel_app.h"
 
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include "app/look.h"
 #include "app/page.h"
+#include "app/window_geometry.h"
 #include "pages/author_page.h"
 #include "pages/start_page.h"
 #include "workspace/menu_page.h"
@@ -16,6 +18,13 @@ std::map<QString, Page*> gl_frames;
 
 VantrelApp::VantrelApp(QWidget* parent) : QWidget(parent)
 {
+    // The interface starts in Russian, and so do Qt's dialogs.
+    qt_texts_.use_russian(session_.english == 0);
+    // The size the window takes when it is not maximised; the workspace
+    // maximises it before it is first shown.
+    if (const QScreen* where = screen())
+        setGeometry(restored_geometry(where->availableGeometry()));
+
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     container_ = new QWidget(this);

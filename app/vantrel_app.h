@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <map>
 
+#include "app/qt_texts.h"
 #include "workspace/workspace_state.h"
 
 class QStackedLayout;
@@ -30,9 +31,12 @@ public:
 
     std::map<QString, Page*> frames;
     SessionFlags& session() { return session_; }
+    // Qt's own texts, switched with the interface's language.
+    QtTexts& qt_texts() { return qt_texts_; }
 
 private:
     SessionFlags session_;
+    QtTexts qt_texts_;
     std::map<Page*, QWidget*> holders_;  // what the stack holds for each page
     QWidget* container_ = nullptr;
     QStackedLayout* stack_ = nullptr;

@@ -72,6 +72,7 @@ void StartPage::lang()
         captions_.apply(false);
         session.english = 0;
     }
+    controller.qt_texts().use_russian(session.english == 0);
 }
 
 void StartPage::exit_button()

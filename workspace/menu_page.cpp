@@ -339,9 +339,10 @@ std::optional<std::string> MenuPage::choose_picture_file()
 {
     const QString title = controller.session().english == 0 ? QStringLiteral("Добавить фото")
                                                              : QStringLiteral("Upload photo");
-    const QString path = QFileDialog::getOpenFileName(this, title);
+    const QString path = QFileDialog::getOpenFileName(this, title, upload_folder_.start_folder());
     if (path.isEmpty())
         return std::nullopt;
+    upload_folder_.remember(path);
     return path.toStdString();
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/caption_table.h"
 #include "app/page.h"
+#include "workspace/upload_folder.h"
 #include "workspace/workspace.h"
 #include "workspace/workspace_ui.h"
 
@@ -81,6 +82,7 @@ private:
 
     std::unique_ptr<Workspace> workspace_;
     CaptionTable captions_;
+    UploadFolder upload_folder_;
     QTimer tick_timer_;
     int ticks_run_ = 0;
 

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -191,6 +192,8 @@ QString EnduranceTest::check_invariants(VantrelApp& app, MenuPage& menu) const
         s.lengths.size() != segments)
         return QStringLiteral("%1 points but %2 lines, %3 ghost lines, %4 lengths")
             .arg(n).arg(s.line_obj.size()).arg(s.ghost_line_obj.size()).arg(s.lengths.size());
+    if (s.picture_points.size() != n)
+        return QStringLiteral("%1 points but %2 on the picture").arg(n).arg(s.picture_points.size());
 
     std::unordered_set<ItemId> seen;
     const auto check_ids = [&](const std::vector<ItemId>& ids, ItemKind kind, const char* what) {
@@ -233,6 +236,22 @@ QString EnduranceTest::check_invariants(VantrelApp& app, MenuPage& menu) const
         return QStringLiteral("a demonstration runs without its cursor on the canvas");
     if (s.animation_state && s.points.empty())
         return QStringLiteral("an animation runs on an empty chain");
+
+    // Whatever the resizes, each ghost marker sits on its point's place on
+    // the picture, and until Start so do the chain's own markers.
+    const PicturePlacement placement = menu.workspace().placement();
+    for (std::size_t i = 0; i < n; ++i) {
+        const PointF at = placement.to_canvas(s.picture_points[i]);
+        for (ItemId id : {s.ghost_point_obj[i], s.points_fixed ? s.ghost_point_obj[i] : s.point_obj[i]}) {
+            const CanvasItem* marker = canvas.find(id);
+            const double x = (marker->x1 + marker->x2) / 2, y = (marker->y1 + marker->y2) / 2;
+            if (std::abs(x - at.x) > 1e-6 || std::abs(y - at.y) > 1e-6)
+                return QStringLiteral("marker %1 at (%2, %3), its place on the picture at (%4, %5)")
+                    .arg(i).arg(x).arg(y).arg(at.x).arg(at.y);
+        }
+        if (!s.points_fixed && (std::abs(s.points[i].x - at.x) > 1e-6 || std::abs(s.points[i].y - at.y) > 1e-6))
+            return QStringLiteral("point %1 is not where its marker is").arg(i);
+    }
 
     for (const QLabel* box : {menu.variance_box(), menu.mean_box(), menu.coef_box()}) {
         if (box->text().contains(QStringLiteral("-nan")))
