@@ -51,7 +51,7 @@ public:
     void image_next(int x);
     void resize_image(int width, int height);
     // Whether the canvas can be seen. While it can't (another page is on
-    // top), resizes only record the size, and the picture is stretched to
+    // top), resizes only record the size, and the picture is fitted to
     // the last one when the canvas comes back into view.
     void set_canvas_shown(bool shown);
 

@@ -164,7 +164,8 @@ def test_directory_in_the_dialog(binary, data):
             wait_for(lambda: program.view().dialogs[0].find(role="combo box").name == directory, 15,
                      "the dialog to open the directory")
             program.check_no_alert()
-            program.click(program.view().dialogs[0].find(role="push button", name="Cancel"))
+            # Qt's own buttons speak the interface's language.
+            program.click(program.view().dialogs[0].find(role="push button", name="Отмена"))
             wait_for(lambda: not program.view().dialogs, 15, "the dialog to close")
             program.check_no_alert()
             check(program.view().picture_name == name_before, "the picture name changed")
@@ -198,7 +199,10 @@ def test_odd_but_good_names_load(binary, data):
             wait_for(lambda: program.view().picture_name == os.path.join(inner, picked), 30,
                      f"the name to read {os.path.join(inner, picked)!r}")
             program.check_no_alert()
-            # A new picture keeps the chain.
+            # A new picture starts a new chain, which gives its own values.
+            wait_for(lambda: program.view().values == ZEROS and program.start_text() == "Старт", 15,
+                     "the chain to be cleared by the upload")
+            program.click_chain(canvas, points)
             straighten(program, canvas, points)
     finally:
         shutil.rmtree(folder, ignore_errors=True)

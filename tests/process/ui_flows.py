@@ -130,8 +130,10 @@ def test_language_round_trip(binary, data):
 def test_catalogue_cycle(binary, data):
     with running(binary, data) as program:
         program.enter_workspace()
-        catalogue = sorted("pics/" + name for name in os.listdir(os.path.join(program.data, "pics"))
-                           if not name.startswith(".") and name.endswith((".jpg", ".png")))
+        names = [n for n in os.listdir(os.path.join(program.data, "pics")) if not n.startswith(".")]
+        # JPEGs by name, then PNGs by name, whatever order the folder keeps.
+        catalogue = ([f"pics/{n}" for n in sorted(n for n in names if n.endswith(".jpg"))]
+                     + [f"pics/{n}" for n in sorted(n for n in names if n.endswith(".png"))])
         first = program.view().picture_name
         check(first == "pics/flower.jpg", f"the workspace opens on {first!r}")
 
@@ -146,9 +148,11 @@ def test_catalogue_cycle(binary, data):
 
         # The selector walks the catalogue by position, so n steps make a
         # full round: every picture once, then the same round again.
+        # The position starts at the default picture's own entry.
+        at = catalogue.index("pics/flower.jpg")
         forward = [step(">") for _ in catalogue]
-        check(sorted(forward) == catalogue, f"forward through the catalogue shows {forward}, "
-              f"the folder holds {catalogue}")
+        expected = catalogue[at + 1:] + catalogue[:at + 1]
+        check(forward == expected, f"forward from flower.jpg shows {forward}, expected {expected}")
         again = step(">")
         check(again == forward[0], f"step {len(catalogue) + 1} shows {again!r}, the first showed {forward[0]!r}")
         backward = [step("<") for _ in catalogue]

@@ -6,8 +6,11 @@
 # when the sourcing script exits.
 #
 #   run_in_x_session DRIVER.py ARGS...
+#
+# The screen is 1600x900 unless e2e_screen says otherwise (WIDTHxHEIGHT).
 
 e2e_python=/usr/bin/python3   # Debian's, which has the accessibility bindings
+e2e_screen=${e2e_screen:-1600x900}
 e2e_xvfb_pid=
 e2e_wm_pid=
 e2e_runtime_dir=
@@ -27,7 +30,7 @@ e2e_start_xvfb() {
   local n
   for n in 90 91 92 93 94 95 96 97 98 99; do
     if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then continue; fi
-    Xvfb ":$n" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${e2e_screen}x24" -nolisten tcp >/dev/null 2>&1 &
     e2e_xvfb_pid=$!
     local _
     for _ in $(seq 100); do
