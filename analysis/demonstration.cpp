@@ -114,7 +114,8 @@ void Workspace::demo_phase()
     if (dist(s.demo_point->x, s.demo_point->y, target.x, target.y) < 1.0) {
         // The cursor settles on the flower itself, so the chain's lengths
         // carry no leftover of the last step, whatever the canvas's scale.
-        canvas_.move(*s.demo_obj, target.x - s.demo_point->x, target.y - s.demo_point->y);
+        if (s.demo_obj)
+            canvas_.move(*s.demo_obj, target.x - s.demo_point->x, target.y - s.demo_point->y);
         s.demo_point = target;
         add_demo(target.x, target.y);
         *s.demo_ind += 1;
