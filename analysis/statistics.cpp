@@ -55,6 +55,8 @@ void Workspace::calculation_phase()
         s.coef = stats.coef;
     }
     ui_.set_values(format_value(s.std * s.std), format_value(s.mean), format_value(s.coef));
+    if (s.lengths_rescaled && !s.reading)
+        s.reading_state = true;
     s.calculation_state = false;
 }
 

@@ -38,11 +38,16 @@ void Workspace::tick()
         run_phase("demonstration", [this] { demo_phase(); });
     if (state_.animation_state)
         run_phase("animation", [this] { animation_phase(); });
+    bool calculated = false;
     if (state_.calculation_state) {
         run_phase("calculation", [this] { calculation_phase(); });
+        calculated = true;
         if (session_.costil == 0)
             ui_.maximise_window();
     }
+    // Never in the tick that showed the values: they are painted first.
+    if (state_.reading_state && !calculated)
+        run_phase("reading", [this] { reading_phase(); });
 }
 
 }  // namespace vantrel

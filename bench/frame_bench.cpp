@@ -26,6 +26,8 @@ public:
     void set_name_label(const std::string&) override {}
     void set_values(const std::string&, const std::string&, const std::string&) override {}
     void show_histogram(const vantrel::HistogramPlan&) override {}
+    void show_reading(const vantrel::ReadingDisplay&) override {}
+    void clear_reading() override {}
     std::pair<int, int> page_size() const override { return {1920, 1080}; }
     void maximise_window() override {}
     std::optional<std::string> choose_picture_file() override { return std::nullopt; }

@@ -13,6 +13,7 @@
 
 #include "analysis/histogram_chart.h"
 #include "analysis/histogram_plan.h"
+#include "analysis/reading_scale.h"
 #include "app/error_report.h"
 #include "app/look.h"
 #include "app/vantrel_app.h"
@@ -127,14 +128,16 @@ void MenuPage::build_right_column()
     rows->addWidget(menu_row, 1, Qt::AlignCenter);
     captions_.add(menu_button, QStringLiteral("Меню"), QStringLiteral("Menu"));
 
-    add_caption(column, QStringLiteral("Дисперсия"), QStringLiteral("Variance"));
+    QLabel* variance_caption =
+        add_caption(column, QStringLiteral("Дисперсия"), QStringLiteral("Variance"));
     variance_box_ = add_value_box(column);
-    add_caption(column, QStringLiteral("Среднее"), QStringLiteral("Mean"));
+    QLabel* mean_caption = add_caption(column, QStringLiteral("Среднее"), QStringLiteral("Mean"));
     mean_box_ = add_value_box(column);
-    add_caption(column, QStringLiteral("Коэф-т периодичности"),
-                QStringLiteral("Periodicity coefficient"));
+    QLabel* coef_caption = add_caption(column, QStringLiteral("Коэф-т периодичности"),
+                                       QStringLiteral("Periodicity coefficient"));
     coef_box_ = add_value_box(column);
-    add_caption(column, QStringLiteral("Скорость анимации"), QStringLiteral("Animation speed"));
+    QLabel* speed_caption =
+        add_caption(column, QStringLiteral("Скорость анимации"), QStringLiteral("Animation speed"));
     build_speed_row(column);
     build_selector_row(column);
 
@@ -145,6 +148,11 @@ void MenuPage::build_right_column()
     add_action(column, QStringLiteral("Очистить"), QStringLiteral("Clear"), &MenuPage::clear);
     add_action(column, QStringLiteral("Демонстрация"), QStringLiteral("Demonstration"),
                &MenuPage::demonstration);
+    // Over the column, outside its layout: it takes free space beside the
+    // values and moves nothing.
+    reading_scale_ = new ReadingScale(column, {variance_caption, variance_box_, mean_caption,
+                                               mean_box_, coef_caption, coef_box_},
+                                      speed_caption);
     // Wide enough for the controls, so only a short screen makes it scroll.
     scroller->setMinimumWidth(column->minimumSizeHint().width() +
                               scroller->verticalScrollBar()->sizeHint().width());
@@ -258,6 +266,7 @@ void MenuPage::menu()
 void MenuPage::lang()
 {
     captions_.apply(controller.session().english == 0);
+    reading_scale_->set_english(controller.session().english == 0);
 }
 
 void MenuPage::image_previous()
@@ -323,6 +332,16 @@ void MenuPage::show_histogram(const HistogramPlan& plan)
     chart_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     chart_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     left_column_->set_preferred_width(plan.width_px + 2 * kBorderWidth);
+}
+
+void MenuPage::show_reading(const ReadingDisplay& reading)
+{
+    reading_scale_->show_reading(reading, controller.session().english != 0);
+}
+
+void MenuPage::clear_reading()
+{
+    reading_scale_->clear_reading();
 }
 
 std::pair<int, int> MenuPage::page_size() const

@@ -18,6 +18,7 @@ namespace vantrel {
 
 class CanvasView;
 class HistogramChart;
+class ReadingScale;
 class SizedFrame;
 
 // The measurement workspace page: the canvas with its histogram on the
@@ -44,6 +45,7 @@ public:
     QLabel* name_label() const { return name_label_; }
     QSlider* speed_slider() const { return slider_; }
     QPushButton* start_button() const { return start_button_; }
+    ReadingScale* reading_scale() const { return reading_scale_; }
     int ticks_run() const { return ticks_run_; }
 
     // WorkspaceUi
@@ -52,6 +54,8 @@ public:
     void set_values(const std::string& variance, const std::string& mean,
                     const std::string& coefficient) override;
     void show_histogram(const HistogramPlan& plan) override;
+    void show_reading(const ReadingDisplay& reading) override;
+    void clear_reading() override;
     std::pair<int, int> page_size() const override;
     void maximise_window() override;
     std::optional<std::string> choose_picture_file() override;
@@ -95,6 +99,7 @@ private:
     QLabel* name_label_ = nullptr;
     QSlider* slider_ = nullptr;
     QPushButton* start_button_ = nullptr;
+    ReadingScale* reading_scale_ = nullptr;
 };
 
 }  // namespace vantrel

@@ -59,6 +59,9 @@ void Workspace::restart()
     s.std = 0.0;
     s.mean = 0.0;
     s.coef = 0.0;
+    s.reading.reset();
+    s.reading_state = false;
+    ui_.clear_reading();
 
     s.demo_ind.reset();
     s.demo_shift.reset();

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "analysis/coefficient_reading.h"
 #include "workspace/canvas_model.h"
 #include "workspace/picture.h"
 #include "workspace/picture_placement.h"
@@ -91,6 +92,7 @@ private:
     void abandon_demo_run(const std::string& message);
     void animation_phase();
     void calculation_phase();
+    void reading_phase();
 
     // The text in the language the interface is in.
     const char* in_language(const char* russian, const char* english) const;
@@ -105,6 +107,7 @@ private:
     Clock clock_;
     WorkspaceState state_;
     CanvasModel canvas_;
+    ChanceSimulations chance_;
     std::pair<int, int> edges_{1, 1};
 
     // A demonstration's default picture, decoded before the run touches

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/coefficient_reading.h"
 #include "workspace/canvas_model.h"
 #include "workspace/picture.h"
 #include "workspace/point.h"
@@ -45,6 +46,9 @@ struct WorkspaceState {
     bool calculation_state = true;
     bool animation_state = false;
     bool demo_state = false;
+    // The coefficient's reading is due; it runs in a tick after the one
+    // that showed the values, so that it never holds them up.
+    bool reading_state = false;
 
     // Animation.
     int smoothness = 400;
@@ -57,6 +61,9 @@ struct WorkspaceState {
     double std = 0.0;
     double mean = 0.0;
     double coef = 0.0;
+    // What the coefficient says (interval, chance band, p-value, reading),
+    // once worked out for the straightened chain.
+    std::optional<CoefficientFigures> reading;
 
     // Demonstration.
     std::vector<PointF> demo_points{kDemoPresetPoints.begin(), kDemoPresetPoints.end()};

@@ -7,6 +7,7 @@
 namespace vantrel {
 
 struct HistogramPlan;
+struct ReadingDisplay;
 
 // What the workspace needs from the widgets that show it. The page
 // implements it; tests use a recording fake.
@@ -19,6 +20,9 @@ public:
     virtual void set_values(const std::string& variance, const std::string& mean,
                             const std::string& coefficient) = 0;
     virtual void show_histogram(const HistogramPlan& plan) = 0;
+    // The coefficient's scale and reading beside the values, and its removal.
+    virtual void show_reading(const ReadingDisplay& reading) = 0;
+    virtual void clear_reading() = 0;
     // The workspace page's own size in pixels (not the canvas's).
     virtual std::pair<int, int> page_size() const = 0;
     virtual void maximise_window() = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/histogram_plan.h"
+#include "analysis/reading_texts.h"
 #include "workspace/workspace.h"
 #include "workspace/workspace_ui.h"
 
@@ -31,6 +32,12 @@ public:
         last_plan = plan;
         ++charts_shown;
     }
+    void show_reading(const ReadingDisplay& shown) override
+    {
+        reading = shown;
+        ++readings_shown;
+    }
+    void clear_reading() override { reading.reset(); }
     std::pair<int, int> page_size() const override { return page; }
     void maximise_window() override { ++maximise_requests; }
     std::optional<std::string> choose_picture_file() override { return next_file; }
@@ -39,6 +46,8 @@ public:
     std::string start_text, name_label, variance, mean, coef;
     int values_shown = 0;
     int charts_shown = 0;
+    int readings_shown = 0;
+    std::optional<ReadingDisplay> reading;  // what the page would show now
     int maximise_requests = 0;
     HistogramPlan last_plan;
     std::pair<int, int> page{1600, 900};
