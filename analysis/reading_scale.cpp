@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 #include "app/look.h"
 
@@ -12,10 +13,14 @@ namespace vantrel {
 
 namespace {
 
-constexpr int kClearance = 3;       // free pixels kept to every neighbour
-constexpr int kScaleThickness = 14;
+constexpr int kClearance = 3;  // free pixels kept to every neighbour
 constexpr int kLengthMin = 200;
 constexpr int kEndPadding = 4;
+// Sizes at the smallest; given more room, everything grows up to kLargest times.
+constexpr int kMarkPixels = 12;
+constexpr int kSentencePixels = 13;
+constexpr int kScaleThickness = 14;
+constexpr double kLargest = 1.4;
 
 const QColor kBandColour(0xcd, 0xd9, 0xea);
 const QColor kAxisColour(0x70, 0x70, 0x70);
@@ -61,12 +66,7 @@ ReadingPlace place_reading(const QRect& inside, const QRect& values, const QRect
 }
 
 ReadingScale::ReadingScale(QWidget* column, std::vector<QWidget*> values, QWidget* below)
-    : QWidget(column),
-      column_(column),
-      values_(std::move(values)),
-      below_(below),
-      mark_font_(pixel_font(12, false)),
-      sentence_font_(pixel_font(13, true))
+    : QWidget(column), column_(column), values_(std::move(values)), below_(below)
 {
     setObjectName(QStringLiteral("coefficient_reading"));
     make_white(this);
@@ -114,6 +114,13 @@ QString ReadingScale::mark_text(int position) const
     return from_utf8(position < 0 ? texts.clustered : position > 0 ? texts.even : texts.random);
 }
 
+bool ReadingScale::sentence_fits() const
+{
+    const int along = place_.orientation == Qt::Vertical ? height() : width();
+    return QFontMetrics(sizes(1.0).sentence).horizontalAdvance(sentence()) <=
+           along - 2 * kEndPadding;
+}
+
 void ReadingScale::apply_texts()
 {
     const ReadingTexts& texts = reading_->texts(english_);
@@ -123,15 +130,25 @@ void ReadingScale::apply_texts()
     update();
 }
 
+ReadingScale::Sizes ReadingScale::sizes(double factor)
+{
+    Sizes sizes;
+    sizes.marks = pixel_font(static_cast<int>(std::floor(kMarkPixels * factor)), false);
+    sizes.sentence = pixel_font(static_cast<int>(std::floor(kSentencePixels * factor)), true);
+    sizes.scale = static_cast<int>(std::floor(kScaleThickness * factor));
+    sizes.content = QFontMetrics(sizes.marks).height() + 1 + sizes.scale + 1 +
+                    QFontMetrics(sizes.sentence).height();
+    return sizes;
+}
+
 int ReadingScale::across_min() const
 {
-    return 2 + QFontMetrics(mark_font_).height() + 1 + kScaleThickness + 1 +
-           QFontMetrics(sentence_font_).height() + 2;
+    return sizes(1.0).content + 4;
 }
 
 int ReadingScale::across_wanted() const
 {
-    return across_min() + 14;
+    return sizes(kLargest).content + 4;
 }
 
 bool ReadingScale::eventFilter(QObject* watched, QEvent* event)
@@ -201,10 +218,20 @@ void ReadingScale::paint_lying(QPainter& painter, int along, int across) const
 {
     const CoefficientFigures& figures = reading_->figures;
     const ReadingTexts& texts = reading_->texts(english_);
-    const QFontMetrics marks(mark_font_);
-    const QFontMetrics words(sentence_font_);
-    const int content = marks.height() + 1 + kScaleThickness + 1 + words.height();
-    int y = std::max(0, (across - content) / 2);
+    const QString sentence = from_utf8(texts.sentence);
+    // As large as the thickness allows, while the reading still fits along.
+    const Sizes smallest = sizes(1.0);
+    const double sentence_width = QFontMetrics(smallest.sentence).horizontalAdvance(sentence);
+    const double factor = std::clamp(
+        std::min((across - 4.0) / smallest.content, (along - 2.0 * kEndPadding) / sentence_width),
+        1.0, kLargest);
+    const Sizes chosen = sizes(factor);
+    const QFont& mark_font = chosen.marks;
+    const QFont& sentence_font = chosen.sentence;
+    const int scale_thickness = chosen.scale;
+    const QFontMetrics marks(mark_font);
+    const QFontMetrics words(sentence_font);
+    int y = std::max(0, (across - chosen.content) / 2);
 
     // The numbers stand just outside the scale's ends.
     const QString minus_one = QStringLiteral("−1");
@@ -216,7 +243,7 @@ void ReadingScale::paint_lying(QPainter& painter, int along, int across) const
     };
 
     // Marks.
-    painter.setFont(mark_font_);
+    painter.setFont(mark_font);
     painter.setPen(kMarkColour);
     const int mark_height = marks.height();
     const QString clustered = from_utf8(texts.clustered);
@@ -231,23 +258,23 @@ void ReadingScale::paint_lying(QPainter& painter, int along, int across) const
     y += mark_height + 1;
 
     // Scale: band, axis and ticks, end numbers.
-    const double middle = y + kScaleThickness / 2.0;
+    const double middle = y + scale_thickness / 2.0;
     if (figures.chance_band) {
         const double left = at(figures.chance_band->low);
         const double right = at(figures.chance_band->high);
-        painter.fillRect(QRectF(left, y + 1, std::max(1.0, right - left), kScaleThickness - 2),
+        painter.fillRect(QRectF(left, y + 1, std::max(1.0, right - left), scale_thickness - 2),
                          kBandColour);
     }
     painter.setPen(QPen(kAxisColour, 1));
     painter.drawLine(QPointF(x0, middle), QPointF(x1, middle));
     for (double tick : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
-        const double reach = tick == -0.5 || tick == 0.5 ? 3 : kScaleThickness / 2.0;
+        const double reach = tick == -0.5 || tick == 0.5 ? 3 : scale_thickness / 2.0;
         painter.drawLine(QPointF(at(tick), middle - reach), QPointF(at(tick), middle + reach));
     }
     painter.setPen(kMarkColour);
-    painter.drawText(QRectF(kEndPadding, y, x0 - kEndPadding - 3, kScaleThickness),
+    painter.drawText(QRectF(kEndPadding, y, x0 - kEndPadding - 3, scale_thickness),
                      Qt::AlignRight | Qt::AlignVCenter, minus_one);
-    painter.drawText(QRectF(x1 + 3, y, along - x1, kScaleThickness),
+    painter.drawText(QRectF(x1 + 3, y, along - x1, scale_thickness),
                      Qt::AlignLeft | Qt::AlignVCenter, one);
 
     // Interval as a bar with end caps, then the coefficient as a dot, or
@@ -274,14 +301,14 @@ void ReadingScale::paint_lying(QPainter& painter, int along, int across) const
         painter.drawPath(arrow);
     }
     painter.setBrush(Qt::NoBrush);
-    y += kScaleThickness + 1;
+    y += scale_thickness + 1;
 
     // The reading; the whole of it is also the accessible name and tooltip.
-    painter.setFont(sentence_font_);
+    painter.setFont(sentence_font);
     painter.setPen(Qt::black);
     const int room = along - 2 * kEndPadding;
     painter.drawText(QRect(kEndPadding, y, room, words.height()), Qt::AlignCenter,
-                     words.elidedText(from_utf8(texts.sentence), Qt::ElideRight, room));
+                     words.elidedText(sentence, Qt::ElideRight, room));
 }
 
 }  // namespace vantrel

@@ -48,12 +48,22 @@ public:
     Qt::Orientation orientation() const { return place_.orientation; }
     QString sentence() const;
     QString mark_text(int position) const;  // -1, 0 or 1
+    // Whether the reading fits along the scale uncut (it is elided if not).
+    bool sentence_fits() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Sizes {
+        QFont marks;
+        QFont sentence;
+        int scale = 0;    // the thickness of the scale itself
+        int content = 0;  // marks, scale and sentence, one under the other
+    };
+    static Sizes sizes(double factor);
+
     void place();
     void apply_texts();
     int across_min() const;
@@ -68,8 +78,6 @@ private:
     std::optional<ReadingDisplay> reading_;
     bool english_ = false;
     ReadingPlace place_;
-    QFont mark_font_;
-    QFont sentence_font_;
 };
 
 }  // namespace vantrel
