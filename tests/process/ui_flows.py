@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib
 
 from vantrel_e2e import (ZEROS, Failure, ScreenImage, alert_text, chain_points, check,  # noqa: E402
                          check_demonstration_values, expected_values, has_cyrillic, markers_at, run_tests, running,
-                         straightened_positions, wait_for)
+                         screenshot, straightened_positions, wait_for)
 
 
 def run_chain(program, points, canvas):
@@ -58,18 +58,67 @@ def test_chain_start_restart(binary, data):
         check(shown == expected, f"second chain {second}: shown {shown}, expected {expected}")
 
 
+def save_screenshot(file_name):
+    """Keeps the screen in the folder VANTREL_E2E_SCREENSHOTS names, if any."""
+    folder = os.environ.get("VANTREL_E2E_SCREENSHOTS")
+    if folder:
+        path = os.path.join(folder, file_name)
+        screenshot(path)
+        print(f"  saved {path} ({os.path.getsize(path)} bytes)", flush=True)
+
+
+def check_reading(program, name, interval_words):
+    """The coefficient's scale beside the values, with its reading as its
+    accessible name and the figures in words as its description."""
+    reading = wait_for(lambda: program.view().reading, 15, "the coefficient's reading beside the values")
+    check(reading.name == name, f"the reading is named {reading.name!r}, expected {name!r}")
+    description = reading.acc.get_description() or ""
+    check(interval_words in description, f"the reading's description lacks {interval_words!r}: {description!r}")
+    column = program.view().right_column
+    check(column.x <= reading.x and reading.x + reading.w <= column.x + column.w,
+          f"the reading at {(reading.x, reading.w)} lies outside the column {(column.x, column.w)}")
+    return reading
+
+
 def test_demonstration_then_start(binary, data):
     with running(binary, data) as program:
         program.enter_workspace()
         program.click_button("Демонстрация")
         wait_for(lambda: program.start_text() == "Заново", 15, "the demonstration to begin")
         check(program.view().values == ZEROS, "values shown during the demonstration")
+        check(program.view().reading is None, "a reading shown during the demonstration")
         values, canvas = program.start_after_demonstration(60)
         check_demonstration_values(values, canvas)
         for text in values:
             check(text.strip() != "0.0000", f"demonstration values {values}")
         variance, _, coef = (float(v) for v in values)
         check(variance > 0 and coef < 1, f"an uneven demonstration chain gave {values}")
+        # The flower heads stand far more evenly than random ones would.
+        check_reading(program, "Шкала коэффициента: Регулярнее случайного расположения (p < 0,01)",
+                      "95-процентный интервал")
+        save_screenshot("reading_ru.png")
+        program.click_button("Заново")
+        wait_for(lambda: program.view().reading is None, 15, "the reading to go with the reset")
+
+
+def test_demonstration_reading_in_english(binary, data):
+    with running(binary, data) as program:
+        program.click_button("English")
+        wait_for(lambda: program.view().title == "Vantrel", 10, "the English window title")
+        program.go_to("workspace", "Start")
+        program.stable_canvas()
+        program.click_button("Demonstration")
+        wait_for(lambda: program.start_text() == "Restart", 15, "the demonstration to begin")
+        wait_for(lambda: program.start_text() == "Start", 60, "the demonstration to finish", interval=0.2)
+        program.stable_canvas()
+        program.set_speed("End", 1000)
+        program.start_and_wait_values("Start")
+        check_reading(program, "Coefficient scale: More regular than random placement (p < 0.01)",
+                      "95 % interval")
+        save_screenshot("reading_en.png")
+        program.click_button("Menu")
+        wait_for(lambda: program.view().current == "title", 15, "the title page")
+        check(program.view().reading is None, "the reading outlived the Menu button's reset")
 
 
 RUSSIAN = {
@@ -199,5 +248,6 @@ def test_exit_status(binary, data):
 
 
 if __name__ == "__main__":
-    run_tests([test_chain_start_restart, test_demonstration_then_start, test_language_round_trip,
+    run_tests([test_chain_start_restart, test_demonstration_then_start,
+               test_demonstration_reading_in_english, test_language_round_trip,
                test_catalogue_cycle, test_upload_good_and_bad, test_exit_status], sys.argv)

@@ -295,6 +295,15 @@ class View:
                 self.value_after(("Коэф-т периодичности", "Periodicity coefficient")))
 
     @property
+    def reading(self):
+        """The coefficient's scale beside the values, found by its accessible
+        name; None while none is shown."""
+        for node in self.pages["workspace"].walk():
+            if node.name.startswith(READING_NAMES) and node.w > 0 and node.h > 0:
+                return node
+        return None
+
+    @property
     def selector_row(self):
         for node in self.right_column.children:
             names = [c.name for c in node.children]
@@ -632,6 +641,8 @@ def chain_points(canvas_width, canvas_height):
                  (0.55, 0.62), (0.71, 0.44), (0.88, 0.55)]
     return [(int(fx * canvas_width), int(fy * canvas_height)) for fx, fy in fractions]
 
+
+READING_NAMES = ("Шкала коэффициента: ", "Coefficient scale: ")
 
 ZERO = "    0.0000"
 ZEROS = (ZERO, ZERO, ZERO)  # the three boxes before any straightening
