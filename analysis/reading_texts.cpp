@@ -129,7 +129,7 @@ ReadingTexts reading_texts(const CoefficientFigures& figures, bool english)
     texts.even = english ? "even" : "равномерно";
     if (figures.verdict != Verdict::none) {
         texts.accessible_name =
-            (english ? "Coefficient scale: " : "Шкала коэффициента: ") + texts.sentence;
+            (english ? "Coefficient scale. " : "Шкала коэффициента. ") + texts.sentence;
         texts.accessible_description = describe(figures, english);
     }
     return texts;

@@ -123,9 +123,9 @@ TEST(ReadingTexts, DescribeTheScaleAndItsFiguresInWords)
 {
     const ReadingDisplay display = reading_display(regular_figures());
     EXPECT_EQ(display.english.accessible_name,
-              "Coefficient scale: More regular than random placement (p < 0.01)");
+              "Coefficient scale. More regular than random placement (p < 0.01)");
     EXPECT_EQ(display.russian.accessible_name,
-              "Шкала коэффициента: Регулярнее случайного расположения (p < 0,01)");
+              "Шкала коэффициента. Регулярнее случайного расположения (p < 0,01)");
     EXPECT_EQ(display.english.accessible_description,
               "Scale from −1, clustered, through 0, random, to 1, even. The coefficient is 0.87, "
               "with a 95 % interval from 0.77 to 0.95. For chains of 14 segments with the "

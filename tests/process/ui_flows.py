@@ -94,7 +94,7 @@ def test_demonstration_then_start(binary, data):
         variance, _, coef = (float(v) for v in values)
         check(variance > 0 and coef < 1, f"an uneven demonstration chain gave {values}")
         # The flower heads stand far more evenly than random ones would.
-        check_reading(program, "Шкала коэффициента: Регулярнее случайного расположения (p < 0,01)",
+        check_reading(program, "Шкала коэффициента. Регулярнее случайного расположения (p < 0,01)",
                       "95-процентный интервал")
         save_screenshot("reading_ru.png")
         program.click_button("Заново")
@@ -113,7 +113,7 @@ def test_demonstration_reading_in_english(binary, data):
         program.stable_canvas()
         program.set_speed("End", 1000)
         program.start_and_wait_values("Start")
-        check_reading(program, "Coefficient scale: More regular than random placement (p < 0.01)",
+        check_reading(program, "Coefficient scale. More regular than random placement (p < 0.01)",
                       "95 % interval")
         save_screenshot("reading_en.png")
         program.click_button("Menu")

@@ -642,7 +642,7 @@ def chain_points(canvas_width, canvas_height):
     return [(int(fx * canvas_width), int(fy * canvas_height)) for fx, fy in fractions]
 
 
-READING_NAMES = ("Шкала коэффициента: ", "Coefficient scale: ")
+READING_NAMES = ("Шкала коэффициента. ", "Coefficient scale. ")
 
 ZERO = "    0.0000"
 ZEROS = (ZERO, ZERO, ZERO)  # the three boxes before any straightening
