@@ -18,14 +18,12 @@ void prepare_decoder_environment()
 
 std::jthread start_picture_prefetch()
 {
-    return std::jthread([] {
-        // In the order the pages are built; a missing file fails the page
-        // that takes it, as it would have.
-        std::vector<PictureRequest> requests{{Workspace::kDefaultPicture, 0, 0}};
-        for (const char* photo : AuthorPage::kPhotoFiles)
-            requests.push_back({photo, AuthorPage::kPhotoWidth, AuthorPage::kPhotoHeight});
-        prefetch_pictures(requests, &read_startup_picture);
-    });
+    // In the order the pages are built; a missing file fails the page that
+    // takes it, as it would have.
+    std::vector<PictureRequest> requests{{Workspace::kDefaultPicture, 0, 0}};
+    for (const char* photo : AuthorPage::kPhotoFiles)
+        requests.push_back({photo, AuthorPage::kPhotoWidth, AuthorPage::kPhotoHeight});
+    return prefetch_in_background(requests, &read_startup_picture);
 }
 
 std::jthread start_decoder_preload()

@@ -27,8 +27,8 @@ PrefetchStore& store()
 
 }  // namespace
 
-void prefetch_pictures(const std::vector<PictureRequest>& requests,
-                       const std::function<Picture(const PictureRequest&)>& decode)
+std::jthread prefetch_in_background(const std::vector<PictureRequest>& requests,
+                                    PictureDecode decode)
 {
     std::vector<std::promise<Picture>> promises(requests.size());
     {
@@ -36,13 +36,15 @@ void prefetch_pictures(const std::vector<PictureRequest>& requests,
         for (std::size_t i = 0; i < requests.size(); ++i)
             store().pending.push_back({requests[i], promises[i].get_future()});
     }
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-        try {
-            promises[i].set_value(decode(requests[i]));
-        } catch (...) {
-            promises[i].set_exception(std::current_exception());
+    return std::jthread([requests, promises = std::move(promises), decode = std::move(decode)]() mutable {
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            try {
+                promises[i].set_value(decode(requests[i]));
+            } catch (...) {
+                promises[i].set_exception(std::current_exception());
+            }
         }
-    }
+    });
 }
 
 std::optional<Picture> take_prefetched(const PictureRequest& request)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "workspace/picture.h"
@@ -18,12 +19,17 @@ struct PictureRequest {
     friend bool operator==(const PictureRequest&, const PictureRequest&) = default;
 };
 
-// Decodes the requests one after another with `decode`, on the calling
-// thread, keeping each result (or its failure) for take_prefetched. All of
-// them are registered before the first is decoded, so a taker that comes
-// early waits for its picture rather than decoding it a second time.
-void prefetch_pictures(const std::vector<PictureRequest>& requests,
-                       const std::function<Picture(const PictureRequest&)>& decode);
+using PictureDecode = std::function<Picture(const PictureRequest&)>;
+
+// Registers the requests at once, on the calling thread, then decodes them
+// one after another with `decode` on a thread of its own, keeping each
+// result (or its failure) for take_prefetched. As every request is known
+// before this returns, a taker never misses its picture however early it
+// comes: it waits for it rather than decoding it a second time (and leaving
+// the prefetched copy to be handed to someone else later). The thread is
+// joined when the handle goes out of scope.
+std::jthread prefetch_in_background(const std::vector<PictureRequest>& requests,
+                                    PictureDecode decode);
 
 // The prefetched picture for the request, waited for if still being decoded,
 // and handed out once per time it was requested; nothing if it wasn't. A
