@@ -31,6 +31,9 @@ void Workspace::first_entry_setup()
 
 void Workspace::tick()
 {
+    // A picture decoded since the last tick is shown first, as its handler
+    // would have shown it.
+    run_phase("picture", [this] { apply_opened_picture(); });
     edges_ = {canvas_.width(), canvas_.height()};
     if (session_.costil == 1)
         run_phase("first entry", [this] { first_entry_setup(); });

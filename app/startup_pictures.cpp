@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "workspace/picture_file.h"
 #include "workspace/picture_io.h"
 
 namespace vantrel {
@@ -24,7 +25,9 @@ QImage flattened_rgb(const QImage& image)
 
 Picture to_picture(const QImage& rgb)
 {
-    Picture picture{rgb.width(), rgb.height(), 3, {}};
+    Picture picture;
+    picture.width = rgb.width();
+    picture.height = rgb.height();
     const std::size_t row_bytes = std::size_t(rgb.width()) * 3;
     picture.pixels.resize(row_bytes * rgb.height());
     for (int y = 0; y < rgb.height(); ++y)
@@ -36,12 +39,17 @@ Picture to_picture(const QImage& rgb)
 
 Picture read_startup_picture(const PictureRequest& request)
 {
+    // A pipe in the picture's place would hold start-up up for good.
+    check_picture_file(request.path);
     QImageReader reader(QString::fromStdString(request.path));
     reader.setAutoTransform(true);  // EXIF orientation, as the decoder applies it
     const QImage image = reader.read();
     if (image.isNull())
         throw PictureError(request.path, reader.errorString().toStdString());
     Picture picture = to_picture(flattened_rgb(image));
+    // The image is upright by now; the file's size is too.
+    picture.file_width = image.width();
+    picture.file_height = image.height();
     if (request.width > 0)
         return stretch_picture(picture, request.width, request.height);
     const auto [width, height] = working_size(picture.width, picture.height, kWorkingMaxSide);

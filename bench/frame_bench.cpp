@@ -32,6 +32,7 @@ public:
     void maximise_window() override {}
     std::optional<std::string> choose_picture_file() override { return std::nullopt; }
     void report_error(const std::string&) override {}
+    void set_busy(bool) override {}
 };
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <gmodule.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 namespace vantrel {
@@ -31,16 +34,28 @@ void load_format_modules()
     });
 }
 
-bool readable_without_modules(const std::string& path)
+bool readable_without_modules(int descriptor)
 {
-    std::array<char, 8> head{};
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(head.data(), head.size()))
+    std::array<unsigned char, 8> head{};
+    if (pread(descriptor, head.data(), head.size(), 0) != static_cast<ssize_t>(head.size()))
         return true;
     static constexpr unsigned char kJpeg[] = {0xff, 0xd8, 0xff};
     static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
     return std::memcmp(head.data(), kJpeg, sizeof kJpeg) == 0 ||
            std::memcmp(head.data(), kPng, sizeof kPng) == 0;
+}
+
+bool readable_without_modules(const std::string& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return true;
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
+        return true;
+    const bool readable = readable_without_modules(descriptor);
+    close(descriptor);
+    return readable;
 }
 
 }  // namespace vantrel

@@ -24,7 +24,11 @@ inline void defer_format_modules()
 void load_format_modules();
 
 // Whether libvips reads this file without its modules (JPEG or PNG, by the
-// file's first bytes). Unreadable files count as needing nothing more.
+// file's first bytes, read without moving the descriptor's position).
+// Unreadable files count as needing nothing more.
+bool readable_without_modules(int descriptor);
+// The same for a file by name; anything but a regular file counts as
+// unreadable, and is never opened in a way that could block.
 bool readable_without_modules(const std::string& path);
 
 }  // namespace vantrel

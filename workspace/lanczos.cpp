@@ -464,7 +464,10 @@ std::vector<T> resample(const T* in, int width, int height, int out_width, int o
 // Exact Lanczos-3 stretch of packed 8-bit RGB or RGBA samples.
 Picture stretch_samples(const std::uint8_t* in, int width, int height, int channels,
                         int out_width, int out_height) {
-    Picture out{out_width, out_height, channels, {}};
+    Picture out;
+    out.width = out_width;
+    out.height = out_height;
+    out.channels = channels;
     if (channels == 3) {
         out.pixels = resample<std::uint8_t, 3>(in, width, height, out_width, out_height);
         return out;

@@ -1,5 +1,6 @@
 #include "workspace/menu_page.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -66,6 +67,8 @@ MenuPage::MenuPage(QWidget* parent, VantrelApp& controller_window)
     tick_timer_.setInterval(kTickMs);
     connect(&tick_timer_, &QTimer::timeout, this, &MenuPage::tick);
 
+    // Pictures the user opens can take seconds to decode: off the GUI thread.
+    workspace_->set_decode_executor(std::make_shared<WorkerThreadExecutor>());
     // Built underneath the title page; the page switch says when it is shown.
     workspace_->set_canvas_shown(false);
     workspace_->build_catalogue();
@@ -78,6 +81,11 @@ MenuPage::MenuPage(QWidget* parent, VantrelApp& controller_window)
     build_right_column();
 
     tick();
+}
+
+MenuPage::~MenuPage()
+{
+    set_busy(false);
 }
 
 void MenuPage::set_on_top(bool on_top)
@@ -368,6 +376,19 @@ std::optional<std::string> MenuPage::choose_picture_file()
 void MenuPage::report_error(const std::string& message)
 {
     report_to_user(this, QString::fromStdString(message));
+}
+
+void MenuPage::set_busy(bool busy)
+{
+    if (busy == busy_)
+        return;
+    busy_ = busy;
+    // Over every widget of the program, as the whole window waits for the
+    // picture; everything still answers meanwhile.
+    if (busy)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 }  // namespace vantrel

@@ -30,6 +30,7 @@ public:
     static constexpr int kTickMs = 10;
 
     MenuPage(QWidget* parent, VantrelApp& controller);
+    ~MenuPage() override;
 
     void menu();
     void lang() override;
@@ -60,6 +61,7 @@ public:
     void maximise_window() override;
     std::optional<std::string> choose_picture_file() override;
     void report_error(const std::string& message) override;
+    void set_busy(bool busy) override;
 
 private:
     void build_left_column();
@@ -89,6 +91,7 @@ private:
     UploadFolder upload_folder_;
     QTimer tick_timer_;
     int ticks_run_ = 0;
+    bool busy_ = false;
 
     SizedFrame* left_column_ = nullptr;
     CanvasView* canvas_view_ = nullptr;

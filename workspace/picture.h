@@ -14,6 +14,11 @@ struct Picture {
     int height = 0;
     int channels = 3;
     std::vector<std::uint8_t> pixels;  // width * height * channels bytes
+    // The upright size of the picture in its file, before any shrinking or
+    // stretching (0 when unknown): points measured on the picture can be
+    // given in the photograph's own pixels.
+    int file_width = 0;
+    int file_height = 0;
 
     bool empty() const { return width <= 0 || height <= 0; }
 };

@@ -4,6 +4,8 @@
 #include "workspace/picture_decoder.h"
 #include "workspace/format_modules.h"
 #include "workspace/lanczos.h"
+#include "workspace/picture_file.h"
+#include "workspace/shrink_on_load.h"
 
 #include <vips/vips8>
 
@@ -12,10 +14,8 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <sstream>
-#include <system_error>
 #include <vector>
 
 namespace vantrel {
@@ -80,19 +80,8 @@ auto guarded(const std::string& path, Step&& step) -> decltype(step()) {
     }
 }
 
-// Directories and empty files would otherwise fail with a decoder message
-// that does not say what is actually wrong.
-void check_plain_file(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path p(path);
-    if (fs::is_directory(p, ec)) throw PictureError(path, "is a directory, not a picture file");
-    if (fs::is_regular_file(p, ec) && fs::file_size(p, ec) == 0 && !ec) {
-        throw PictureError(path, "is empty (0 bytes)");
-    }
-}
-
 struct Opened {
+    std::unique_ptr<PictureFile> file;  // open until the decode is done
     VSource source;  // shared by the header check and the decode
     bool jpeg = false;
     int stored_width = 0;  // as the pixels are stored in the file
@@ -101,19 +90,31 @@ struct Opened {
     bool turned() const { return orientation >= 5 && orientation <= 8; }
     int width() const { return turned() ? stored_height : stored_width; }  // upright
     int height() const { return turned() ? stored_width : stored_height; }
+
+    // The decoded picture, with the size of the file's own picture, once the
+    // file is known to have stayed as it was while it was read.
+    Picture finish(Picture picture) const {
+        file->require_unchanged();
+        picture.file_width = width();
+        picture.file_height = height();
+        return picture;
+    }
 };
 
 // Opens the file and reads its header only, refusing pictures too large to
-// decode before a single pixel is touched. Loading from a source rather than
-// a file name keeps names ending in "[...]" from being read as load options.
+// decode before a single pixel is touched. Anything but a regular file is
+// refused before it is opened (a pipe would block, a device never end).
+// Reading from the checked descriptor rather than the file name also keeps
+// names ending in "[...]" from being read as load options.
 Opened open_checked(const std::string& path) {
     start_vips();
-    check_plain_file(path);
-    if (!readable_without_modules(path)) {
+    auto file = std::make_unique<PictureFile>(path);
+    if (!readable_without_modules(file->descriptor())) {
         load_format_modules();
     }
     return guarded(path, [&] {
-        Opened o{VSource::new_from_file(path.c_str())};
+        const int descriptor = file->descriptor();
+        Opened o{std::move(file), VSource::new_from_descriptor(descriptor)};
         const VImage header = VImage::new_from_source(
             o.source, "", VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL));
         const long long pixels = static_cast<long long>(header.width()) * header.height();
@@ -206,7 +207,10 @@ Evaluated evaluate(const VImage& image) {
 
 Picture to_picture(const VImage& image) {
     const Evaluated e = evaluate(image);
-    Picture p{e.width, e.height, e.channels, {}};
+    Picture p;
+    p.width = e.width;
+    p.height = e.height;
+    p.channels = e.channels;
     p.pixels.assign(e.data.get(), e.data.get() + std::size_t(e.width) * e.height * e.channels);
     return p;
 }
@@ -349,14 +353,8 @@ private:
 // leaves at least `width` x `height` pixels (as stored) is used, and the
 // rest of the stretch happens while the decoder runs.
 Picture decode_jpeg(const Opened& opened, int width, int height) {
-    int shrink = 1;
-    for (int s : {8, 4, 2}) {
-        if ((opened.stored_width + s - 1) / s >= width &&
-            (opened.stored_height + s - 1) / s >= height) {
-            shrink = s;
-            break;
-        }
-    }
+    const int shrink =
+        jpeg_shrink_factor(opened.stored_width, opened.stored_height, width, height);
     const VImage image = normalise(
         VImage::new_from_source(opened.source, "",
                                 VImage::option()
@@ -364,7 +362,9 @@ Picture decode_jpeg(const Opened& opened, int width, int height) {
                                     ->set("fail_on", VIPS_FAIL_ON_TRUNCATED)
                                     ->set("shrink", shrink)),
         false);
-    Picture out{width, height, 3, {}};
+    Picture out;
+    out.width = width;
+    out.height = height;
     StretchingSink sink(image.width(), image.height(), width, height);
     if (vips_sink_disc(image.get_image(), &StretchingSink::write, &sink) != 0) {
         sink.finish();  // an error of the sink's own comes first
@@ -388,9 +388,10 @@ Picture decode_working_copy_now(const std::string& path, int max_side) {
             // The box is square, so it fits the stored and the upright size alike.
             const auto [width, height] =
                 working_size(opened.stored_width, opened.stored_height, max_side);
-            return decode_jpeg(opened, width, height);
+            return opened.finish(decode_jpeg(opened, width, height));
         }
-        return to_picture(normalise(thumbnail(opened, max_side, max_side, VIPS_SIZE_DOWN), false));
+        return opened.finish(
+            to_picture(normalise(thumbnail(opened, max_side, max_side, VIPS_SIZE_DOWN), false)));
     });
 }
 
@@ -400,8 +401,8 @@ Picture load_stretched_now(const std::string& path, int width, int height, Alpha
     return guarded(path, [&] {
         if (opened.jpeg) {
             // JPEG has no transparency; decode as stored, turn at the end.
-            return opened.turned() ? decode_jpeg(opened, height, width)
-                                   : decode_jpeg(opened, width, height);
+            return opened.finish(opened.turned() ? decode_jpeg(opened, height, width)
+                                                 : decode_jpeg(opened, width, height));
         }
         const bool keep_alpha = alpha == Alpha::keep;
         VImage image;
@@ -416,14 +417,15 @@ Picture load_stretched_now(const std::string& path, int width, int height, Alpha
         // Anything vips left a pixel off the target, and all enlarging, is
         // finished by the exact resampler.
         const Evaluated decoded = evaluate(normalise(image, keep_alpha));
-        return stretch_evaluated(decoded, width, height);
+        return opened.finish(stretch_evaluated(decoded, width, height));
     });
 }
 
 }  // namespace vantrel
 
-extern "C" const vantrel::DecoderFunctions* vantrel_decoder_functions() {
-    static constexpr vantrel::DecoderFunctions functions{
+extern "C" int vantrel_decoder_entry(const vantrel::DecoderFunctions** functions) {
+    static constexpr vantrel::DecoderFunctions table{
         &vantrel::start_decoder, &vantrel::decode_working_copy_now, &vantrel::load_stretched_now};
-    return &functions;
+    *functions = &table;
+    return vantrel::kDecoderInterfaceVersion;
 }

@@ -31,10 +31,21 @@ struct DecoderFunctions {
     Picture (*load_stretched)(const std::string& path, int width, int height, Alpha alpha);
 };
 
-// The module's file name, and the one name looked up in it.
+// The version of everything the program and the module share: the
+// functions above, and the Picture, PictureError and Alpha they pass. Any
+// change to those makes it one higher, so that a module from another build
+// is refused with both versions named instead of misread.
+constexpr int kDecoderInterfaceVersion = 2;
+
+// The module's file name, and its one entry point, which fills in its
+// functions and returns the interface version they speak. Its name and
+// signature never change, so every module can be asked.
 constexpr const char* kDecoderModuleFile = "libvantrel_decoder.so";
-constexpr const char* kDecoderEntry = "vantrel_decoder_functions";
+constexpr const char* kDecoderEntry = "vantrel_decoder_entry";
+using DecoderEntry = int (*)(const DecoderFunctions** functions);
+// The entry point of modules from before interface versions.
+constexpr const char* kUnversionedDecoderEntry = "vantrel_decoder_functions";
 
 }  // namespace vantrel
 
-extern "C" VANTREL_DECODER_EXPORT const vantrel::DecoderFunctions* vantrel_decoder_functions();
+extern "C" VANTREL_DECODER_EXPORT int vantrel_decoder_entry(const vantrel::DecoderFunctions** functions);

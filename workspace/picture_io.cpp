@@ -42,8 +42,11 @@ Picture stretch_picture(const Picture& source, int width, int height)
         source.pixels.size() != std::size_t(source.width) * source.height * source.channels) {
         throw std::invalid_argument("stretch_picture needs an RGB or RGBA picture");
     }
-    return lanczos::stretch_samples(source.pixels.data(), source.width, source.height,
-                                    source.channels, width, height);
+    Picture out = lanczos::stretch_samples(source.pixels.data(), source.width, source.height,
+                                           source.channels, width, height);
+    out.file_width = source.file_width;
+    out.file_height = source.file_height;
+    return out;
 }
 
 }  // namespace vantrel

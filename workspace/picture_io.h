@@ -11,18 +11,37 @@
 
 namespace vantrel {
 
+// What kept a file from becoming a picture, so that the user can be told in
+// their own language. Everything but `undecodable` is found before the
+// decoder reads a byte (or, for `changed`, once it is done).
+enum class PictureProblem {
+    undecodable,   // the decoder's reason says why
+    missing,
+    directory,
+    pipe,          // a named pipe (FIFO)
+    device,        // a character or block device
+    socket,
+    symlink_loop,
+    unreadable,    // no permission to read it
+    empty,
+    changed,       // its size or time changed while it was being read
+};
+
 // Why a file could not be turned into a picture, in the decoder's words.
 class PictureError : public std::runtime_error {
 public:
     // Inline, as the decoder module throws it too and the program catches it.
-    PictureError(const std::string& path, const std::string& reason)
-        : std::runtime_error(path + ": " + reason), path_(path), reason_(reason) {}
+    PictureError(const std::string& path, const std::string& reason,
+                 PictureProblem problem = PictureProblem::undecodable)
+        : std::runtime_error(path + ": " + reason), path_(path), reason_(reason), problem_(problem) {}
     const std::string& path() const { return path_; }
     const std::string& reason() const { return reason_; }
+    PictureProblem problem() const { return problem_; }
 
 private:
     std::string path_;
     std::string reason_;
+    PictureProblem problem_;
 };
 
 // Files with more pixels than this are refused from their header alone,
@@ -62,11 +81,13 @@ void prepare_decoder();
 // Decodes a file into the working copy a picture is stretched from:
 // upright (EXIF orientation applied), flattened over white, 8-bit RGB, and
 // shrunk while decoding (aspect kept) so neither side exceeds max_side.
+// Anything but a regular file is refused unopened (see picture_file.h).
 // Throws PictureError.
 Picture decode_working_copy(const std::string& path, int max_side = kWorkingMaxSide);
 
 // Stretches a picture to exactly width x height with a Lanczos-3 kernel;
-// the aspect ratio is not kept. width and height must be at least 1.
+// the aspect ratio is not kept. width and height must be at least 1. The
+// file's size goes with it.
 Picture stretch_picture(const Picture& source, int width, int height);
 
 enum class Alpha { flatten_over_white, keep };

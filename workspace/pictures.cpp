@@ -3,6 +3,7 @@
 
 #include "workspace/catalogue.h"
 #include "workspace/fitted_picture.h"
+#include "workspace/picture_file.h"
 #include "workspace/picture_io.h"
 #include "workspace/workspace.h"
 
@@ -64,40 +65,78 @@ void Workspace::load_img(const std::optional<std::string>& name)
         show_picture(*name, std::make_shared<const Picture>(decode_working_copy(*name)));
         return;
     }
-    const std::optional<std::string> chosen = ui_.choose_picture_file();
-    if (!chosen)
-        return;
-    PictureHandle working;
-    try {
-        working = std::make_shared<const Picture>(decode_working_copy(*chosen));
-    } catch (const std::exception& error) {
-        ui_.report_error(picture_failure(error));
-        return;
-    }
-    state_.img_names.push_back(*chosen);
-    show_picture(*chosen, std::move(working));
-    // A new photograph starts a new chain, as a step through the catalogue does.
-    restart();
+    if (const std::optional<std::string> chosen = ui_.choose_picture_file())
+        open_picture(*chosen, PictureArrival::upload);
 }
 
 void Workspace::image_next(int x)
 {
     auto& s = state_;
+    // The position moves even if the picture can't be shown, so the next
+    // step goes past it.
     s.counter = step_position(s.counter, static_cast<int>(s.img_names.size()), x);
-    const std::string& name = s.img_names.at(static_cast<std::size_t>(s.counter));
-    PictureHandle working;
+    open_picture(s.img_names.at(static_cast<std::size_t>(s.counter)), PictureArrival::catalogue_step);
+}
+
+void Workspace::set_decode_executor(std::shared_ptr<DecodeExecutor> executor)
+{
+    opener_.set_executor(std::move(executor));
+}
+
+void Workspace::open_picture(const std::string& path, PictureArrival arrival)
+{
+    FileStamp stamp;
     try {
-        working = std::make_shared<const Picture>(decode_working_copy(name));
+        stamp = check_picture_file(path);
     } catch (const std::exception& error) {
-        // The position has moved, so the next step goes past this entry.
         ui_.report_error(picture_failure(error));
         return;
     }
-    s.img_name = name;
-    s.source_img = std::move(working);
-    stretch_source();
-    ui_.set_name_label(name);
-    restart();
+    opener_.request(path, arrival, stamp);
+    apply_opened_picture();
+    show_busy(opener_.pending());
+}
+
+void Workspace::apply_opened_picture()
+{
+    std::optional<OpenedPicture> opened = opener_.take_finished();
+    if (!opened)
+        return;
+    show_busy(false);
+    if (opened->failure) {
+        try {
+            std::rethrow_exception(opened->failure);
+        } catch (const std::exception& error) {
+            ui_.report_error(picture_failure(error));
+        } catch (...) {
+            ui_.report_error(picture_failure(PictureError(opened->path, "cannot be decoded")));
+        }
+        return;
+    }
+    auto& s = state_;
+    switch (opened->arrival) {
+    case PictureArrival::upload:
+        s.img_names.push_back(opened->path);
+        show_picture(opened->path, std::move(opened->working));
+        // A new photograph starts a new chain, as a step through the catalogue does.
+        restart();
+        break;
+    case PictureArrival::catalogue_step:
+        s.img_name = opened->path;
+        s.source_img = std::move(opened->working);
+        stretch_source();
+        ui_.set_name_label(opened->path);
+        restart();
+        break;
+    }
+}
+
+void Workspace::show_busy(bool busy)
+{
+    if (busy == busy_shown_)
+        return;
+    busy_shown_ = busy;
+    ui_.set_busy(busy);
 }
 
 // The canvas changed size: the chain follows the picture, and the working

@@ -1,5 +1,8 @@
 #include "workspace/workspace.h"
 
+#include "workspace/picture_file.h"
+#include "workspace/picture_io.h"
+
 namespace vantrel {
 
 Workspace::Workspace(WorkspaceUi& ui, SessionFlags& session, Clock clock)
@@ -24,8 +27,14 @@ std::string Workspace::start_busy_text() const
 
 std::string Workspace::picture_failure(const std::exception& error) const
 {
-    return in_language("Не удалось открыть изображение: ", "Could not open the picture: ") +
-           std::string(error.what());
+    std::string message =
+        in_language("Не удалось открыть изображение: ", "Could not open the picture: ");
+    const auto* picture = dynamic_cast<const PictureError*>(&error);
+    // The decoder's own reasons come in English only; the rest are ours.
+    if (!picture || picture->problem() == PictureProblem::undecodable)
+        return message + error.what();
+    return message + picture->path() + ": " +
+           picture_problem_reason(picture->problem(), session_.english != 0);
 }
 
 // Back to an empty chain on the current picture. The demonstration counter,

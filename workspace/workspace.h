@@ -9,7 +9,9 @@
 
 #include "analysis/coefficient_reading.h"
 #include "workspace/canvas_model.h"
+#include "workspace/decode_executor.h"
 #include "workspace/picture.h"
+#include "workspace/picture_opener.h"
 #include "workspace/picture_placement.h"
 #include "workspace/workspace_state.h"
 #include "workspace/workspace_ui.h"
@@ -46,10 +48,25 @@ public:
 
     void restart();
 
-    // Pictures. load_img with a path throws PictureError when the file can't
-    // be shown; without one it asks for a file and reports failures itself.
+    // Pictures. load_img with a path (the program's own pictures) decodes
+    // it at once and throws PictureError when the file can't be shown;
+    // without one it asks for a file and opens it with open_picture.
     void load_img(const std::optional<std::string>& name);
+    // Steps through the catalogue and opens the picture stepped to.
     void image_next(int x);
+
+    // Every picture that comes from outside (a catalogue step, an upload)
+    // arrives here. A file that is not a regular one is refused at once;
+    // the rest is decoded on the decode executor, and shown (or refused)
+    // when that has finished: at once with the inline executor, otherwise at
+    // the start of a later tick. A newer request replaces one still being
+    // decoded. A refusal is reported in the user's language and changes
+    // nothing else; `arrival` says what showing the picture does.
+    void open_picture(const std::string& path, PictureArrival arrival);
+    // Where open_picture decodes; inline until the page gives another.
+    void set_decode_executor(std::shared_ptr<DecodeExecutor> executor);
+    // Whether a picture asked for has not been shown or refused yet.
+    bool picture_pending() const { return opener_.pending(); }
     void resize_image(int width, int height);
     // Whether the canvas can be seen. While it can't (another page is on
     // top), resizes only record the size, and the picture is fitted to
@@ -79,6 +96,9 @@ public:
 private:
     void add_chain_point(double x, double y, Rgb own_fill, Rgb own_line);
     void show_picture(const std::string& name, PictureHandle working);
+    // Shows (or refuses) the picture open_picture asked for, once decoded.
+    void apply_opened_picture();
+    void show_busy(bool busy);
     void draw_picture();
     void stretch_source();
     void follow_picture(const PicturePlacement& before);
@@ -104,6 +124,8 @@ private:
     WorkspaceUi& ui_;
     SessionFlags& session_;
     bool canvas_shown_ = true;
+    PictureOpener opener_;
+    bool busy_shown_ = false;
     Clock clock_;
     WorkspaceState state_;
     CanvasModel canvas_;

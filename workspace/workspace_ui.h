@@ -30,6 +30,9 @@ public:
     virtual std::optional<std::string> choose_picture_file() = 0;
     // A failure the user must see: one line on stderr and a message box.
     virtual void report_error(const std::string& message) = 0;
+    // Whether a picture is being decoded in the background: the page shows
+    // a busy cursor meanwhile, and goes on working.
+    virtual void set_busy(bool busy) = 0;
 };
 
 }  // namespace vantrel

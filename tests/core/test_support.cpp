@@ -2,9 +2,13 @@
 
 #include <vips/vips8>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <stdexcept>
-#include <unistd.h>
+#include <thread>
 
 namespace vantrel::testing {
 
@@ -48,6 +52,24 @@ ScratchDataDir::~ScratchDataDir()
     std::filesystem::current_path(previous_);
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+}
+
+bool run_bound_by_file_permissions(const std::function<void()>& body)
+{
+    bool bound = false;
+    std::thread([&] {
+        // Capabilities belong to each thread; this one gives up those that
+        // let root read any file, and ends with them.
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        if (syscall(SYS_capget, &header, data) == 0) {
+            for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+                data[capability / 32].effective &= ~(1u << (capability % 32));
+            bound = syscall(SYS_capset, &header, data) == 0;
+        }
+        body();
+    }).join();
+    return bound;
 }
 
 WorkspaceRig::WorkspaceRig(int width, int height) : workspace(ui, session, clock.function())

@@ -4,13 +4,16 @@
 // page, a fake clock, and a scratch working directory with small pictures.
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/histogram_plan.h"
 #include "analysis/reading_texts.h"
+#include "workspace/decode_executor.h"
 #include "workspace/workspace.h"
 #include "workspace/workspace_ui.h"
 
@@ -19,7 +22,11 @@ namespace vantrel::testing {
 class RecordingUi : public WorkspaceUi {
 public:
     void set_start_text(const std::string& text) override { start_text = text; }
-    void set_name_label(const std::string& text) override { name_label = text; }
+    void set_name_label(const std::string& text) override
+    {
+        name_label = text;
+        name_labels.push_back(text);
+    }
     void set_values(const std::string& v, const std::string& m, const std::string& c) override
     {
         variance = v;
@@ -42,8 +49,10 @@ public:
     void maximise_window() override { ++maximise_requests; }
     std::optional<std::string> choose_picture_file() override { return next_file; }
     void report_error(const std::string& message) override { errors.push_back(message); }
+    void set_busy(bool on) override { busy_changes.push_back(on); }
 
     std::string start_text, name_label, variance, mean, coef;
+    std::vector<std::string> name_labels;  // every text the label was given
     int values_shown = 0;
     int charts_shown = 0;
     int readings_shown = 0;
@@ -53,6 +62,8 @@ public:
     std::pair<int, int> page{1600, 900};
     std::optional<std::string> next_file;
     std::vector<std::string> errors;
+    std::vector<bool> busy_changes;  // every set_busy, in order
+    bool busy() const { return !busy_changes.empty() && busy_changes.back(); }
 };
 
 // A clock the test moves by hand.
@@ -82,6 +93,37 @@ public:
 private:
     std::filesystem::path previous_;
     std::filesystem::path path_;
+};
+
+// Runs `body` on a thread of its own that file permissions bind even when
+// the tests run as root (it gives up the capabilities that override them),
+// so that a file without read permission is unreadable there. Returns
+// whether that could be arranged; `body` has run either way.
+bool run_bound_by_file_permissions(const std::function<void()>& body);
+
+// Runs the decode jobs a workspace is given only when the test says so.
+class ManualExecutor : public DecodeExecutor {
+public:
+    void submit(std::function<void()> job) override { jobs_.push_back(std::move(job)); }
+    std::size_t waiting() const { return jobs_.size(); }
+    // Runs the oldest job; false when there is none.
+    bool run_next()
+    {
+        if (jobs_.empty())
+            return false;
+        auto job = std::move(jobs_.front());
+        jobs_.pop_front();
+        job();
+        return true;
+    }
+    void run_all()
+    {
+        while (run_next()) {
+        }
+    }
+
+private:
+    std::deque<std::function<void()>> jobs_;
 };
 
 // A workspace built as the page builds it: catalogue, default picture,

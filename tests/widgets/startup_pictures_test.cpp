@@ -110,6 +110,10 @@ private slots:
         QCOMPARE(ours.width, decoder.width);
         QCOMPARE(ours.height, decoder.height);
         QCOMPARE(ours.pixels.size(), decoder.pixels.size());
+        // The file's own upright size, before any shrinking, from both.
+        QVERIFY(ours.file_width > 0 && ours.file_height > 0);
+        QCOMPARE(ours.file_width, decoder.file_width);
+        QCOMPARE(ours.file_height, decoder.file_height);
         const double difference = mean_difference(ours, decoder);
         QVERIFY2(difference <= tolerance, qPrintable(QStringLiteral("mean difference %1").arg(difference)));
     }

@@ -1,0 +1,67 @@
+#include "workspace/picture_opener.h"
+
+#include <utility>
+
+#include "workspace/picture_io.h"
+
+namespace vantrel {
+
+namespace {
+
+bool still_newest(std::mutex& lock, const std::uint64_t& newest, std::uint64_t id)
+{
+    const std::scoped_lock guard(lock);
+    return newest == id;
+}
+
+}  // namespace
+
+PictureOpener::PictureOpener()
+    : slot_(std::make_shared<Slot>()), executor_(std::make_shared<InlineExecutor>())
+{
+}
+
+void PictureOpener::set_executor(std::shared_ptr<DecodeExecutor> executor)
+{
+    executor_ = std::move(executor);
+}
+
+void PictureOpener::request(const std::string& path, PictureArrival arrival, const FileStamp& stamp)
+{
+    std::uint64_t id = 0;
+    {
+        const std::scoped_lock guard(slot_->lock);
+        id = ++slot_->newest;
+        slot_->finished.reset();  // an older outcome nobody took is void now
+    }
+    pending_ = true;
+    executor_->submit([slot = slot_, id, path, arrival, stamp] {
+        if (!still_newest(slot->lock, slot->newest, id))
+            return;  // replaced before it started
+        OpenedPicture done{path, arrival, nullptr, nullptr};
+        try {
+            auto working = std::make_shared<const Picture>(decode_working_copy(path));
+            require_unchanged(path, stamp);
+            done.working = std::move(working);
+        } catch (...) {
+            done.failure = std::current_exception();
+        }
+        const std::scoped_lock guard(slot->lock);
+        if (slot->newest == id)
+            slot->finished = std::move(done);
+    });
+}
+
+std::optional<OpenedPicture> PictureOpener::take_finished()
+{
+    std::optional<OpenedPicture> done;
+    {
+        const std::scoped_lock guard(slot_->lock);
+        done.swap(slot_->finished);
+    }
+    if (done)
+        pending_ = false;
+    return done;
+}
+
+}  // namespace vantrel
