@@ -3,10 +3,12 @@
 # widget tests on the offscreen platform, and the real-process and real X
 # server (Xvfb) tests. Then builds the core and widget tests again with
 # AddressSanitizer (leak checking included) and UndefinedBehaviorSanitizer in
-# build-asan and runs them there; any report fails the run.
+# build-asan and runs them there; any report fails the run. Last, the picture
+# decoding is fuzzed for two minutes (scripts/fuzz.sh, clang's libFuzzer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh xvfb xauth x11-utils imagemagick xdotool openbox dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 libx11-6
+scripts/setup.sh xvfb xauth x11-utils imagemagick xdotool openbox dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 libx11-6 \
+  clang libclang-rt-14-dev
 ctest --test-dir build --output-on-failure -j2 --timeout 900
 
 # Sanitizers. The memory-growth check is left out: it measures resident
@@ -24,3 +26,6 @@ pattern=$(IFS='|'; echo "^(${sanitized[*]})\$")
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=23 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j2 --timeout 900 -R "$pattern"
+
+echo "== fuzzing the picture decoding (scripts/fuzz.sh)"
+scripts/fuzz.sh 120
