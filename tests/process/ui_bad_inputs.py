@@ -1,8 +1,9 @@
 """Bad inputs given to the real program through its own interface: broken
-and odd picture files through the upload dialog, missing data files, and
-the window squeezed while the chain moves. Each must end in a clear message
-(or, for the odd but good names, a loaded picture) with nothing lost: the
-clicked chain still gives its values and the picture name is unchanged.
+and odd picture files and a named pipe through the upload dialog, missing
+data files, and the window squeezed while the chain moves. Each must end in
+a clear message (or, for the odd but good names and shapes, a loaded
+picture) with nothing lost: the clicked chain still gives its values and
+the picture name is unchanged.
 Started by ui_bad_inputs_test.sh.
 
 With VANTREL_E2E_SCREENSHOTS=DIR the message boxes of the undecodable upload
@@ -208,6 +209,41 @@ def test_odd_but_good_names_load(binary, data):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+def test_odd_pictures_and_a_pipe(binary, data):
+    """A 4000 x 1 and a 1 x 1 JPEG (valid, but once the end of the
+    program) are shown; a named pipe, which once froze the window, is
+    refused with a message. The program stays alive and keeps the chain."""
+    folder = tempfile.mkdtemp(prefix="vantrel-e2e-odd-")
+    try:
+        row = os.path.join(folder, "row 4000x1.jpg")
+        dot = os.path.join(folder, "dot 1x1.jpg")
+        pipe = os.path.join(folder, "pipe.jpg")
+        subprocess.run(["convert", "-size", "4000x1", "gradient:red-blue", row], check=True, timeout=60)
+        subprocess.run(["convert", "-size", "1x1", "xc:#3080c0", dot], check=True, timeout=60)
+        os.mkfifo(pipe)
+        with running(binary, data) as program:
+            canvas = program.enter_workspace()
+            points = chain_points(canvas[2], canvas[3])
+            program.click_chain(canvas, points)
+            for path in (row, dot):
+                program.upload_typed(path)
+                wait_for(lambda: program.view().picture_name == path, 60, f"the name to read {path!r}")
+                program.check_no_alert()
+                print(f"  {os.path.basename(path)}: shown", flush=True)
+            name_before = program.view().picture_name
+            lines_before = len(program.error_lines())
+            program.upload_typed(pipe)
+            text = message_for(program, pipe, lines_before)
+            check("именованный канал" in text, f"the message does not say it is a pipe: {text!r}")
+            program.dismiss_alert()
+            check(program.view().picture_name == name_before, "the picture name changed")
+            print(f"  named pipe: message {text!r}", flush=True)
+            # Uploads keep the chain; it still straightens.
+            straighten(program, canvas, points)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 # ------------------------------------------------------ missing data files
 
 
@@ -309,5 +345,5 @@ def test_squeezed_during_demonstration(binary, data):
 
 if __name__ == "__main__":
     run_tests([test_bad_uploads_keep_chain_and_picture, test_directory_in_the_dialog,
-               test_odd_but_good_names_load, test_missing_cursor, test_missing_theory,
+               test_odd_but_good_names_load, test_odd_pictures_and_a_pipe, test_missing_cursor, test_missing_theory,
                test_squeezed_during_animation, test_squeezed_during_demonstration], sys.argv)
