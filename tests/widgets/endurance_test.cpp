@@ -259,6 +259,12 @@ QString EnduranceTest::check_invariants(VantrelApp& app, MenuPage& menu) const
     }
     if (!app.current_page())
         return QStringLiteral("no page is shown");
+    // The busy cursor shows exactly while a picture is being decoded.
+    const bool busy = QApplication::overrideCursor() &&
+                      QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+    if (busy != menu.workspace().picture_pending())
+        return busy ? QStringLiteral("the busy cursor shows with no picture being decoded")
+                    : QStringLiteral("a picture is being decoded without the busy cursor");
     return QString();
 }
 
