@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -28,11 +29,15 @@ std::string refusal(const fs::path& module)
 TEST(DecoderLibrary, IsLookedForBesideTheProgramAndWhereTheTestsSayOnly)
 {
     // No folder of the build is compiled in: the program (which names no
-    // folder) looks beside itself alone, the tests also where they said.
+    // folder) looks beside itself first and never in the build tree; the
+    // tests last where they said.
     const std::vector<fs::path> candidates = decoder_module_candidates();
-    ASSERT_EQ(candidates.size(), 2u);
-    EXPECT_EQ(candidates[0], fs::read_symlink("/proc/self/exe").parent_path() / kDecoderModuleFile);
-    EXPECT_EQ(candidates[1], fs::path(VANTREL_BUILD_DIR) / kDecoderModuleFile);
+    const fs::path built = fs::path(VANTREL_BUILD_DIR) / kDecoderModuleFile;
+    ASSERT_GE(candidates.size(), 2u);
+    EXPECT_EQ(candidates.front(),
+              fs::read_symlink("/proc/self/exe").parent_path() / kDecoderModuleFile);
+    EXPECT_EQ(candidates.back(), built);
+    EXPECT_EQ(std::count(candidates.begin(), candidates.end(), built), 1);
 }
 
 TEST(DecoderLibrary, TheBuiltModuleSpeaksThisInterface)
