@@ -20,7 +20,11 @@ cmake --build build-fuzz -j"$(nproc)" --target picture_fuzzer
 
 mkdir -p build-fuzz/corpus build-fuzz/artifacts
 cp -n tests/fuzz/corpus/* tests/fuzz/regressions/* build-fuzz/corpus/
-before=$(find build-fuzz/artifacts -type f | wc -l)
+# Crashes, hangs, leaks and running out of memory are faults; inputs that
+# were merely slow (libFuzzer keeps those too) are only listed.
+faults() { find build-fuzz/artifacts -type f ! -name 'slow-unit-*' | wc -l; }
+before=$(faults)
+slow_before=$(find build-fuzz/artifacts -name 'slow-unit-*' | wc -l)
 log=build-fuzz/fuzz.log
 # A slow input is one as large as the pixel limit allows, which takes a
 # while under the sanitizers; only past 90 s does it count as a hang. The
@@ -33,8 +37,11 @@ ASAN_OPTIONS=max_malloc_fill_size=0:detect_leaks=0 \
   -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/ >"$log" 2>&1 || status=$?
 
 executions=$(awk '/stat::number_of_executed_units/ { print $2 }' "$log")
-found=$(( $(find build-fuzz/artifacts -type f | wc -l) - before ))
-echo "fuzzing: ${executions:-0} executions in ${seconds} s, $found fault(s) found; log in $log"
+slowest=$(awk '/stat::slowest_unit_time_sec/ { print $2 }' "$log")
+found=$(( $(faults) - before ))
+slow=$(( $(find build-fuzz/artifacts -name 'slow-unit-*' | wc -l) - slow_before ))
+echo "fuzzing: ${executions:-0} executions in ${seconds} s, $found fault(s) found," \
+  "$slow slow input(s) (slowest ${slowest:-?} s); log in $log"
 if ((status != 0 || found > 0)); then
   grep -E '^(==[0-9]+==ERROR|SUMMARY|picture_fuzzer:)' "$log" | head -20 || true
   echo "fuzzing found a fault; its input is in build-fuzz/artifacts"
