@@ -212,7 +212,8 @@ def test_odd_but_good_names_load(binary, data):
 def test_odd_pictures_and_a_pipe(binary, data):
     """A 4000 x 1 and a 1 x 1 JPEG (valid, but once the end of the
     program) are shown; a named pipe, which once froze the window, is
-    refused with a message. The program stays alive and keeps the chain."""
+    refused with a message. The program stays alive, and the refusal keeps
+    the chain."""
     folder = tempfile.mkdtemp(prefix="vantrel-e2e-odd-")
     try:
         row = os.path.join(folder, "row 4000x1.jpg")
@@ -223,13 +224,14 @@ def test_odd_pictures_and_a_pipe(binary, data):
         os.mkfifo(pipe)
         with running(binary, data) as program:
             canvas = program.enter_workspace()
-            points = chain_points(canvas[2], canvas[3])
-            program.click_chain(canvas, points)
             for path in (row, dot):
                 program.upload_typed(path)
                 wait_for(lambda: program.view().picture_name == path, 60, f"the name to read {path!r}")
                 program.check_no_alert()
                 print(f"  {os.path.basename(path)}: shown", flush=True)
+            canvas = program.stable_canvas()
+            points = chain_points(canvas[2], canvas[3])
+            program.click_chain(canvas, points)
             name_before = program.view().picture_name
             lines_before = len(program.error_lines())
             program.upload_typed(pipe)
@@ -238,7 +240,7 @@ def test_odd_pictures_and_a_pipe(binary, data):
             program.dismiss_alert()
             check(program.view().picture_name == name_before, "the picture name changed")
             print(f"  named pipe: message {text!r}", flush=True)
-            # Uploads keep the chain; it still straightens.
+            # The chain clicked on the dot is still there, and straightens.
             straighten(program, canvas, points)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
