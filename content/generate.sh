@@ -1,6 +1,7 @@
 #!/bin/sh
 # Regenerates all teaching content of Vantrel: data/ (pictures, portraits,
-# logo, cursor, theory.pdf) and the pictures in docs/ that are made from it.
+# logo, cursor, theory.pdf), the pictures in docs/ that are made from it, and
+# the program's icons in packaging/icons/ (the logo's emblem).
 #
 #   content/generate.sh
 #
@@ -11,6 +12,7 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build="$here/build"
 data="$here/../data"
+icons="$here/../packaging/icons"
 
 generator=""
 if command -v ninja >/dev/null 2>&1; then
@@ -27,4 +29,5 @@ cmake --build "$build"
 
 mkdir -p "$data"
 "$build/vantrel_content" data "$data" "$here/theory"
+"$build/vantrel_content" icons "$icons"
 "$here/docs.sh"

@@ -2,9 +2,11 @@
 //
 //   vantrel_content data <data dir> <theory source dir>
 //   vantrel_content docs <data dir> <docs dir>
+//   vantrel_content icons <icons dir>
 //
 // Usually run through content/generate.sh.
 #include "common.h"
+#include "emblem.h"
 #include "scenes.h"
 
 #include <QDir>
@@ -24,10 +26,12 @@ int main(int argc, char **argv)
     QHashSeed::setDeterministicGlobalSeed();
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 4 || (args[1] != "data" && args[1] != "docs")) {
+    const bool icons = args.size() == 3 && args[1] == "icons";
+    if (!icons && (args.size() != 4 || (args[1] != "data" && args[1] != "docs"))) {
         std::fprintf(stderr, "usage: %s data <data dir> <theory source dir>\n"
-                             "       %s docs <data dir> <docs dir>\n",
-                     argv[0], argv[0]);
+                             "       %s docs <data dir> <docs dir>\n"
+                             "       %s icons <icons dir>\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
     // Every text is set in the Liberation fonts; a substitute would change
@@ -37,6 +41,10 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "font \"%s\" is not installed (Debian package fonts-liberation2)\n", family);
             return 1;
         }
+    }
+    if (icons) {
+        writeIcons(QDir(args[2]).absolutePath());
+        return 0;
     }
     const QString dataDir = QDir(args[2]).absolutePath();
     if (args[1] == "docs") {

@@ -1,6 +1,7 @@
 // Small artwork: the maker's logo, the credited people's portraits and the
 // demonstration mouse pointer.
 #include "common.h"
+#include "emblem.h"
 #include "scenes.h"
 
 #include <QFont>
@@ -24,36 +25,7 @@ QImage drawLogo()
     p.save();
     p.translate(52, 58);
     p.rotate(-28);
-    QPainterPath leaf;
-    leaf.moveTo(0, -46);
-    leaf.cubicTo(18, -22, 34, 2, 30, 20);
-    leaf.cubicTo(26, 40, 8, 46, 0, 46);
-    leaf.cubicTo(-8, 46, -26, 40, -30, 20);
-    leaf.cubicTo(-34, 2, -18, -22, 0, -46);
-    QLinearGradient g(-30, -46, 30, 46);
-    g.setColorAt(0, QColor(120, 196, 92));
-    g.setColorAt(0.55, QColor(34, 150, 120));
-    g.setColorAt(1, QColor(16, 96, 104));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawPath(leaf);
-    QPainterPath vein;
-    vein.moveTo(0, 44);
-    vein.cubicTo(2, 20, -2, -10, 0, -34);
-    p.setPen(QPen(QColor(255, 255, 255, 230), 3.2, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(vein);
-    p.setPen(QPen(QColor(255, 255, 255, 190), 1.6, Qt::SolidLine, Qt::RoundCap));
-    for (int i = 0; i < 3; ++i) {
-        const double y = 24 - i * 17.0;
-        const double len = 18 - i * 3.0;
-        for (int side = -1; side <= 1; side += 2) {
-            QPainterPath sv;
-            sv.moveTo(side * 0.8, y);
-            sv.quadTo(side * len * 0.5, y - len * 0.2, side * len, y - len * 0.85);
-            p.drawPath(sv);
-        }
-    }
+    paintEmblem(p);
     p.restore();
 
     QFont f("Liberation Sans");
