@@ -5,11 +5,19 @@
 
 #include "app/startup_pictures.h"
 #include "pages/author_page.h"
+#include "pages/page_header.h"
 #include "workspace/format_modules.h"
 #include "workspace/picture_io.h"
 #include "workspace/workspace.h"
 
 namespace vantrel {
+
+std::vector<std::string> startup_data_files()
+{
+    std::vector<std::string> files{kLogoPicture, Workspace::kDefaultPicture};
+    files.insert(files.end(), AuthorPage::kPhotoFiles.begin(), AuthorPage::kPhotoFiles.end());
+    return files;
+}
 
 void prepare_decoder_environment()
 {

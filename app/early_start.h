@@ -1,10 +1,16 @@
 #pragma once
 
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace vantrel {
 
 // Start-up work kept off the path to the first window.
+
+// The data files the pages read while they are built, relative to the data
+// folder; a folder that holds them all is taken for the program's data.
+std::vector<std::string> startup_data_files();
 
 // Call before anything else starts a thread: settles the environment the
 // decoding library reads when it starts.

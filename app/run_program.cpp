@@ -2,22 +2,84 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
+#include "app/command_line.h"
+#include "app/data_folder.h"
+#include "app/display_check.h"
+#include "app/display_guard.h"
 #include "app/early_start.h"
 #include "app/first_paint.h"
 #include "app/vantrel_app.h"
 
 namespace vantrel {
 
+namespace {
+
+// Makes the folder that holds the program's data the working directory:
+// the one the program was started in when it holds it (a checkout's data/),
+// otherwise the installed data folder. False, with the reason on stderr,
+// when neither holds it.
+bool enter_data_folder(const std::filesystem::path& started_in)
+{
+    try {
+        const std::filesystem::path folder = choose_data_folder(
+            started_in, installed_data_folder(executable_folder()), startup_data_files());
+        if (folder != started_in)
+            std::filesystem::current_path(folder);
+        return true;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vantrel: cannot start: %s\n", error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
 int run_program(int argc, char* argv[], const std::function<void(VantrelApp&)>& before_show)
 {
+    const bool russian =
+        locale_is_russian(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    std::error_code no_folder;
+    const std::filesystem::path started_in = std::filesystem::current_path(no_folder);
+    const CommandLine command = parse_command_line({argv + 1, argv + argc}, started_in);
+    switch (command.action) {
+    case CommandLine::Action::help:
+        std::fputs(help_text(russian).c_str(), stdout);
+        return 0;
+    case CommandLine::Action::version:
+        std::fputs(version_text().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::usage_error:
+        std::fputs((usage_error_text(command, russian) + usage_text(russian)).c_str(), stderr);
+        return 2;
+    case CommandLine::Action::run:
+        break;
+    }
+    if (!enter_data_folder(started_in))
+        return 1;
+    if (const std::string message = no_display_message(display_environment(), russian);
+        !message.empty()) {
+        std::fputs(message.c_str(), stderr);
+        return 1;
+    }
+
     prepare_decoder_environment();
-    QApplication application(argc, argv);
+    // Qt sees only the program's name: the arguments are the program's own,
+    // and a picture named like a Qt option must not reach Qt as one.
+    int qt_argc = 1;
+    char* qt_argv[] = {argv[0], nullptr};
+    DisplayOpenGuard display_guard(russian);
+    QApplication application(qt_argc, qt_argv);
+    display_guard.release();
     const std::jthread picture_prefetch = start_picture_prefetch();
     std::jthread decoder_preload;
     try {
-        VantrelApp window;
+        VantrelApp window(command.options);
         after_first_paint(&window, [&] { decoder_preload = start_decoder_preload(); });
         if (before_show)
             before_show(window);

@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/look.h"
 #include "app/page.h"
@@ -16,7 +17,8 @@ namespace vantrel {
 
 std::map<QString, Page*> gl_frames;
 
-VantrelApp::VantrelApp(QWidget* parent) : QWidget(parent)
+VantrelApp::VantrelApp(ProgramOptions options, QWidget* parent)
+    : QWidget(parent), options_(std::move(options))
 {
     // The interface starts in Russian, and so do Qt's dialogs.
     qt_texts_.use_russian(session_.english == 0);

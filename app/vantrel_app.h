@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <map>
 
+#include "app/command_line.h"
 #include "app/qt_texts.h"
 #include "workspace/workspace_state.h"
 
@@ -23,7 +24,7 @@ extern std::map<QString, Page*> gl_frames;
 class VantrelApp : public QWidget {
     Q_OBJECT
 public:
-    explicit VantrelApp(QWidget* parent = nullptr);
+    explicit VantrelApp(ProgramOptions options = {}, QWidget* parent = nullptr);
     ~VantrelApp() override;
 
     void show_frame(const QString& page_name);
@@ -33,8 +34,11 @@ public:
     SessionFlags& session() { return session_; }
     // Qt's own texts, switched with the interface's language.
     QtTexts& qt_texts() { return qt_texts_; }
+    // What the command line asked for (the pictures named on it).
+    const ProgramOptions& options() const { return options_; }
 
 private:
+    ProgramOptions options_;
     SessionFlags session_;
     QtTexts qt_texts_;
     std::map<Page*, QWidget*> holders_;  // what the stack holds for each page

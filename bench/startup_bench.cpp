@@ -28,7 +28,8 @@ double epoch_seconds_now()
 int main(int argc, char* argv[])
 {
     const double launched = argc > 1 ? std::atof(argv[1]) : epoch_seconds_now();
-    return vantrel::run_program(argc, argv, [launched](vantrel::VantrelApp& window) {
+    // The launch time is this benchmark's own argument, not the program's.
+    return vantrel::run_program(1, argv, [launched](vantrel::VantrelApp& window) {
         vantrel::after_first_paint(window.frames.at(QStringLiteral("StartPage")), [launched] {
             std::printf("startup_ms %.2f\n", 1000.0 * (epoch_seconds_now() - launched));
             std::fflush(stdout);

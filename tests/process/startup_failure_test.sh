@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Starts the real program in a copy of the data folder with one needed file
 # taken away at a time: it must exit non-zero within seconds, naming the file
-# on stderr, before showing any window.
+# on stderr, before showing any window. Then started away from its data, as
+# an installed copy (bin/vantrel beside share/vantrel) would be: when neither
+# the working directory nor the installed folder holds the data, the message
+# names the missing file and both places.
 set -uo pipefail
 binary=$1
 data=$2
@@ -9,18 +12,26 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
+# check LABEL TEXT... [-- FOLDER BINARY]: started in FOLDER ($work/data by
+# default) it must fail, with every TEXT on stderr.
 check() {
-  local label=$1 expected_name=$2
+  local label=$1; shift
+  local expected=() folder=$work/data program=$binary
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do expected+=("$1"); shift; done
+  if [ $# -gt 0 ]; then folder=$2 program=$3; fi
   local status
-  (cd "$work/data" && QT_QPA_PLATFORM=offscreen timeout 20 "$binary" >"$work/out" 2>"$work/err")
+  (cd "$folder" && QT_QPA_PLATFORM=offscreen timeout 20 "$program" >"$work/out" 2>"$work/err")
   status=$?
   if [ "$status" -eq 0 ] || [ "$status" -eq 124 ]; then
     echo "FAIL $label: exit status $status"; failures=$((failures + 1)); return
   fi
-  if ! grep -qF "$expected_name" "$work/err"; then
-    echo "FAIL $label: stderr does not name $expected_name:"; cat "$work/err"; failures=$((failures + 1)); return
-  fi
-  echo "ok   $label: status $status, $(head -c 200 "$work/err" | tr '\n' ' ')"
+  local text
+  for text in "${expected[@]}"; do
+    if ! grep -qF -- "$text" "$work/err"; then
+      echo "FAIL $label: stderr does not name $text:"; cat "$work/err"; failures=$((failures + 1)); return
+    fi
+  done
+  echo "ok   $label: status $status, $(head -c 300 "$work/err" | tr '\n' ' ')"
 }
 
 fresh_copy() {
@@ -35,6 +46,22 @@ done
 fresh_copy; printf 'not a picture' >"$work/data/logos_smaller.png"; check "unreadable logo" "logos_smaller.png"
 fresh_copy; rm -f "$work/data"/pics/*; check "empty pics folder" "pics"
 fresh_copy; rm -rf "$work/data/pics"; check "no pics folder" "pics"
+
+# Away from the data: an empty working directory, and a copy of the program
+# laid out as installed, whose share/vantrel lacks one file.
+mkdir -p "$work/elsewhere" "$work/prefix/bin" "$work/prefix/share"
+cp "$binary" "$work/prefix/bin/vantrel"
+installed=$work/prefix/share/vantrel
+check "started elsewhere, nothing installed" "logos_smaller.png" "$work/elsewhere" \
+  "$(cd "$(dirname "$binary")/.." && pwd)/share/vantrel" -- "$work/elsewhere" "$binary"
+cp -r "$data" "$installed"
+rm "$installed/logos_smaller.png"
+check "started elsewhere, installed data lacks the logo" "logos_smaller.png" "$work/elsewhere" "$installed" \
+  -- "$work/elsewhere" "$work/prefix/bin/vantrel"
+rm -rf "$installed"; cp -r "$data" "$installed"; rm "$installed/photos/dalsorn.jpg"
+fresh_copy; rm "$work/data/pics/flower.jpg"
+check "both folders lack a file, each a different one" "pics/flower.jpg: File not found in $work/data" \
+  "photos/dalsorn.jpg: File not found in $installed" -- "$work/data" "$work/prefix/bin/vantrel"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures start-up failure case(s) misbehaved"; exit 1
