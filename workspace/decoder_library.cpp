@@ -47,8 +47,12 @@ std::vector<std::filesystem::path> decoder_module_candidates()
     std::vector<std::filesystem::path> candidates;
     std::error_code error;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
+    if (!error) {
         candidates.push_back(program.parent_path() / kDecoderModuleFile);
+        // Where the installed program keeps it (e.g. ../lib/vantrel).
+        candidates.push_back(
+            (program.parent_path() / VANTREL_MODULE_FROM_PROGRAM / kDecoderModuleFile).lexically_normal());
+    }
     const std::scoped_lock guard(extra_folder().lock);
     if (extra_folder().folder)
         candidates.push_back(*extra_folder().folder / kDecoderModuleFile);

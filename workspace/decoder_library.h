@@ -14,7 +14,8 @@ namespace vantrel {
 const DecoderFunctions& decoder_library();
 
 // Where the module is looked for, in order: beside the running program,
-// then in the folder given to use_decoder_module_folder, if any.
+// where the installed program keeps it (../lib/vantrel from bin/), then in
+// the folder given to use_decoder_module_folder, if any.
 std::vector<std::filesystem::path> decoder_module_candidates();
 
 // Tests and benchmarks run from folders away from the module they were

@@ -336,13 +336,17 @@ class View:
 
 
 class Program:
-    """One run of build/vantrel in its own copy of data/."""
+    """One run of build/vantrel in its own copy of data/; with no data_dir,
+    in an empty folder of its own (an installed program finds its data)."""
 
     def __init__(self, binary, data_dir, prepare=None):
         self.binary = binary
         self.tmp = tempfile.mkdtemp(prefix="vantrel-e2e-")
         self.data = os.path.join(self.tmp, "data")
-        shutil.copytree(data_dir, self.data)
+        if data_dir is None:
+            os.mkdir(self.data)
+        else:
+            shutil.copytree(data_dir, self.data)
         if prepare:
             prepare(self.data)
         self.stderr_path = os.path.join(self.tmp, "stderr.txt")
