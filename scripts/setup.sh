@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Vantrel needs (only those missing), then
-# configures and builds it into build/. Usage: scripts/setup.sh [extra packages...]
+# configures and builds it into build/: everything, or only the targets named
+# in VANTREL_BUILD_TARGETS. Usage: scripts/setup.sh [extra packages...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,4 +16,6 @@ scripts/install_missing.sh "${packages[@]}"
 
 build_dir=${VANTREL_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=${VANTREL_BUILD_TYPE:-RelWithDebInfo} ${VANTREL_CMAKE_ARGS:-}
-cmake --build "$build_dir" -j"$(nproc)"
+targets=()
+for target in ${VANTREL_BUILD_TARGETS:-}; do targets+=(--target "$target"); done
+cmake --build "$build_dir" -j"$(nproc)" "${targets[@]}"

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Sets up and builds Vantrel, then runs the whole test suite: core tests,
-# widget tests on the offscreen platform, and the real-process and real X
-# server (Xvfb) tests. Then builds the core and widget tests again with
+# widget tests on the offscreen platform, the real-process and real X
+# server (Xvfb) tests, and the checks of the installed program and its
+# Debian package. Then builds the core and widget tests again with
 # AddressSanitizer (leak checking included) and UndefinedBehaviorSanitizer in
 # build-asan and runs them there; any report fails the run. Last, the picture
 # decoding is fuzzed for two minutes (scripts/fuzz.sh, clang's libFuzzer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# clang and its runtime build the fuzzer. The last four serve the checks of the installed files and the package:
+# the desktop entry's and the metainfo's validators, the manual pages'
+# renderer, and dpkg-shlibdeps, which computes the package's dependencies.
 scripts/setup.sh xvfb xauth x11-utils imagemagick xdotool openbox dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 libx11-6 \
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev desktop-file-utils appstream man-db dpkg-dev
 ctest --test-dir build --output-on-failure -j2 --timeout 900
 
 # Sanitizers. The memory-growth check is left out: it measures resident
