@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -38,6 +39,28 @@ bool enter_data_folder(const std::filesystem::path& started_in)
     }
 }
 
+// What the command line asks for that needs no window: the exit status, or
+// nothing when the window is to be shown.
+std::optional<int> answer_command_line(const CommandLine& command, bool russian)
+{
+    switch (command.action) {
+    case CommandLine::Action::help:
+    case CommandLine::Action::version: {
+        const std::string text =
+            command.action == CommandLine::Action::help ? help_text(russian) : version_text();
+        // A full disk or a closed pipe is a failure too.
+        const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+        return written ? 0 : 1;
+    }
+    case CommandLine::Action::usage_error:
+        std::fputs((usage_error_text(command, russian) + usage_text(russian)).c_str(), stderr);
+        return 2;
+    case CommandLine::Action::run:
+        break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int run_program(int argc, char* argv[], const std::function<void(VantrelApp&)>& before_show)
@@ -46,20 +69,12 @@ int run_program(int argc, char* argv[], const std::function<void(VantrelApp&)>& 
         locale_is_russian(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     std::error_code no_folder;
     const std::filesystem::path started_in = std::filesystem::current_path(no_folder);
-    const CommandLine command = parse_command_line({argv + 1, argv + argc}, started_in);
-    switch (command.action) {
-    case CommandLine::Action::help:
-        std::fputs(help_text(russian).c_str(), stdout);
-        return 0;
-    case CommandLine::Action::version:
-        std::fputs(version_text().c_str(), stdout);
-        return 0;
-    case CommandLine::Action::usage_error:
-        std::fputs((usage_error_text(command, russian) + usage_text(russian)).c_str(), stderr);
-        return 2;
-    case CommandLine::Action::run:
-        break;
-    }
+    // argv[0] is the program's name, if the caller gave one at all.
+    const int first_argument = argc > 0 ? 1 : 0;
+    const CommandLine command =
+        parse_command_line({argv + first_argument, argv + argc}, started_in);
+    if (const std::optional<int> status = answer_command_line(command, russian))
+        return *status;
     if (!enter_data_folder(started_in))
         return 1;
     if (const std::string message = no_display_message(display_environment(), russian);
@@ -71,8 +86,9 @@ int run_program(int argc, char* argv[], const std::function<void(VantrelApp&)>& 
     prepare_decoder_environment();
     // Qt sees only the program's name: the arguments are the program's own,
     // and a picture named like a Qt option must not reach Qt as one.
+    char fallback_name[] = "vantrel";
     int qt_argc = 1;
-    char* qt_argv[] = {argv[0], nullptr};
+    char* qt_argv[] = {argc > 0 && argv[0] ? argv[0] : fallback_name, nullptr};
     DisplayOpenGuard display_guard(russian);
     QApplication application(qt_argc, qt_argv);
     display_guard.release();

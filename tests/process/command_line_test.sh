@@ -43,6 +43,11 @@ else
   echo "ok   --help in a Russian locale"
 fi
 
+# Output that can't be written is not a success.
+(cd "$work" && env -u DISPLAY timeout 30 "$binary" --version >/dev/full 2>/dev/null)
+status=$?
+if [ "$status" -ne 1 ]; then fail "--version into a full disk: status $status"; else echo "ok   --version into a full disk: status 1"; fi
+
 for bad in --bogus -x -platform; do
   run "$bad" picture.jpg
   first=$(head -n 1 "$work/err")
