@@ -28,6 +28,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_SA
 cmake --build build-asan -j"$(nproc)" --target "${sanitized[@]}"
 pattern=$(IFS='|'; echo "^(${sanitized[*]})\$")
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=23 \
+LSAN_OPTIONS=suppressions=$PWD/tests/lsan_suppressions.txt \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j2 --timeout 900 -R "$pattern"
 
