@@ -2,8 +2,8 @@
 # Makes the Debian package from the build (cpack -G DEB, into a temporary
 # folder) and checks it: its Depends computed from the binaries (Qt,
 # QCustomPlot, libvips) plus what is loaded by name (Qt's X11 platform
-# plugin, the serif font), and exactly the expected files under /usr,
-# nothing of the build tree or the tests. Usage: package_test.sh BINARY DATA_DIR
+# plugin, the serif font, Qt's translations), and exactly the expected
+# files under /usr, nothing of the build tree or the tests. Usage: package_test.sh BINARY DATA_DIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/install_tree.sh"
@@ -33,7 +33,7 @@ names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 # libvips' C++ binding ships in libvips42; Qt's print support comes with
 # QCustomPlot, which needs it.
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libvips42 libglib2.0-0 \
-               qt6-qpa-plugins fonts-liberation2; do
+               qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
   grep -qxF "$package" <<<"$names" || fail "Depends lacks $package"
 done
 grep -qx 'libqcustomplot.*' <<<"$names" || fail "Depends lacks QCustomPlot"
