@@ -63,7 +63,7 @@ void Workspace::start_animation()
     if (state_.points.empty())
         return;
     if (!state_.animation_state && !state_.demo_state)
-        state_.animation_state = true;
+        set_animation_running();
 }
 
 // One frame: every point moves one step towards its place on the band, the
@@ -76,6 +76,8 @@ void Workspace::animation_phase()
     s.allow_add = false;
     ui_.set_start_text(start_busy_text());
 
+    if (!s.points_fixed)
+        record_start();
     if (!s.lengths_rescaled) {
         s.lengths = rescale_lengths(s.lengths, scale_factor(s.lengths, width));
         s.lengths_rescaled = true;

@@ -2,16 +2,10 @@
 
 #include <cmath>
 
+#include "workspace/chain_style.h"
 #include "workspace/workspace.h"
 
 namespace vantrel {
-
-namespace {
-const Rgb kOwnClickedColor = color_from_name("#9400d4");  // color3
-const Rgb kPurple = color_from_name("purple");            // color, color2
-const Rgb kGhostRim = color_from_name("#1afc3f");
-const Rgb kBlack = color_from_name("black");
-}  // namespace
 
 double dist(double x1, double y1, double x2, double y2)
 {
@@ -22,7 +16,13 @@ void Workspace::add_point(int x, int y)
 {
     if (!state_.allow_add)
         return;
+    cancel_gesture();
+    const bool recorded = can_edit();
     add_chain_point(x, y, kOwnClickedColor, kOwnClickedColor);
+    if (recorded) {
+        const std::size_t index = state_.points.size() - 1;
+        history_.record({EditKind::add, index, {}, chain_point(index), {}, placement()});
+    }
 }
 
 void Workspace::add_demo(double x, double y)
@@ -41,7 +41,7 @@ void Workspace::add_chain_point(double x, double y, Rgb own_fill, Rgb own_line)
     const bool has_previous = !s.points.empty();
     const PointF previous = has_previous ? s.points.back() : PointF{};
 
-    s.point_obj.push_back(canvas_.create_oval(x - r, y - r, x + r, y + r, own_fill, kBlack, 1.0));
+    s.point_obj.push_back(canvas_.create_oval(x - r, y - r, x + r, y + r, own_fill, kMarkerOutline, 1.0));
     if (has_previous) {
         s.line_obj.push_back(
             canvas_.create_line(previous.x, previous.y, x, y, own_line, kLineWidth));

@@ -28,6 +28,9 @@ void Workspace::load_default_picture()
 // before stays where it is on the canvas, on top of it.
 void Workspace::show_picture(const std::string& name, PictureHandle working)
 {
+    // The history's picture positions are on the picture being replaced.
+    cancel_gesture();
+    history_.clear();
     const PicturePlacement before = placement();
     state_.img_name = name;
     state_.source_img = std::move(working);
@@ -144,6 +147,7 @@ void Workspace::show_busy(bool busy)
 // detail at every resize).
 void Workspace::resize_image(int width, int height)
 {
+    cancel_gesture();
     const PicturePlacement before = placement();
     canvas_.set_size(width, height);
     state_.calculation_state = true;
@@ -160,6 +164,8 @@ void Workspace::resize_image(int width, int height)
 
 void Workspace::set_canvas_shown(bool shown)
 {
+    if (!shown)
+        cancel_gesture();
     canvas_shown_ = shown;
     const auto& img = state_.img;
     const bool fits = img && img->width == canvas_.width() && img->height == canvas_.height();

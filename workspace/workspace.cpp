@@ -37,11 +37,18 @@ std::string Workspace::picture_failure(const std::exception& error) const
            picture_problem_reason(picture->problem(), session_.english != 0);
 }
 
-// Back to an empty chain on the current picture. The demonstration counter,
-// the cursor, the speed, the preset points and the catalogue survive.
 void Workspace::restart()
 {
+    history_.clear();
+    reset_workspace();
+}
+
+// Back to an empty chain on the current picture. The demonstration counter,
+// the cursor, the speed, the preset points and the catalogue survive.
+void Workspace::reset_workspace()
+{
     auto& s = state_;
+    gesture_.reset();
     s.allow_add = true;
     ui_.set_start_text(start_idle_text());
     canvas_.clear();

@@ -10,6 +10,7 @@
 #include "analysis/coefficient_reading.h"
 #include "workspace/canvas_model.h"
 #include "workspace/decode_executor.h"
+#include "workspace/edit_history.h"
 #include "workspace/picture.h"
 #include "workspace/picture_opener.h"
 #include "workspace/picture_placement.h"
@@ -31,6 +32,9 @@ public:
     static constexpr int kBrushSize = 10;
     static constexpr double kLineWidth = 5.0;
     static constexpr std::chrono::milliseconds kArrivalPause{100};
+    // A press on a marker becomes a drag once the pointer has gone more
+    // than this many pixels from the press, across or down.
+    static constexpr int kDragThreshold = 3;
 
     Workspace(WorkspaceUi& ui, SessionFlags& session, Clock clock = std::chrono::steady_clock::now);
 
@@ -46,7 +50,10 @@ public:
     // entry, so ">" shows the picture after it and "<" the one before.
     void load_default_picture();
 
+    // The reset. It also ends the edit history: only "Clear" can be undone.
     void restart();
+    // The "Clear" button: the same reset, as a step that can be undone.
+    void clear_chain();
 
     // Pictures. load_img with a path (the program's own pictures) decodes
     // it at once and throws PictureError when the file can't be shown;
@@ -84,6 +91,39 @@ public:
     void add_point(int x, int y);
     void add_demo(double x, double y);
 
+    // Editing the chain: only while points may be added (before Start,
+    // outside a demonstration). Each edit is a step of the history; false
+    // when nothing was changed.
+    bool can_edit() const;
+    bool delete_point(std::size_t index);
+    bool move_point(std::size_t index, double x, double y);
+    // The point whose marker covers (x, y) within its drawn radius, the
+    // uppermost where markers overlap; and the point nearest to (x, y).
+    std::optional<std::size_t> point_at(double x, double y) const;
+    std::optional<std::size_t> nearest_point(double x, double y) const;
+
+    // The edit history: adding, deleting and moving points, "Clear", and
+    // "Start" (undone once its animation has finished, which brings back
+    // the chain as it was before). Nothing while an animation or a
+    // demonstration runs. False when there was nothing to do.
+    bool undo();
+    bool redo();
+    const EditHistory& history() const { return history_; }
+
+    // The left button and the pointer on the canvas. A press adds a point
+    // as a click always has, except on a marker of a chain that can be
+    // edited: there a release without moving adds the point, and a drag
+    // moves the marker's point (its marker and lines follow the pointer;
+    // the point and lengths change on release). A right press on a marker
+    // deletes its point. cancel_gesture() ends a drag, putting the point's
+    // items back; resets, a new picture, a resize and page switches do so.
+    void left_press(int x, int y);
+    void pointer_drag(int x, int y);
+    void left_release(int x, int y);
+    void right_press(int x, int y);
+    void cancel_gesture();
+    bool dragging() const { return gesture_ && gesture_->dragging; }
+
     // Animation and demonstration handlers.
     void speed_wrap(int value);
     void start_btn_wrap();
@@ -95,6 +135,24 @@ public:
 
 private:
     void add_chain_point(double x, double y, Rgb own_fill, Rgb own_line);
+    void reset_workspace();
+
+    // The chain's bookkeeping, without history: every list, the picture
+    // positions and the canvas items change together.
+    ChainPoint chain_point(std::size_t index) const;
+    std::vector<ChainPoint> whole_chain() const;
+    void insert_chain_point(std::size_t index, const ChainPoint& point);
+    void erase_chain_point(std::size_t index);
+    void relocate_chain_point(std::size_t index, PointF at, PointF on_picture);
+    void draw_point_items(std::size_t index, PointF at);
+    // Where a remembered point lies on the canvas now.
+    ChainPoint restored(const ChainPoint& point, const PicturePlacement& recorded) const;
+    void rebuild_chain(const std::vector<ChainPoint>& chain, const PicturePlacement& recorded);
+    void apply_backward(const ChainEdit& edit);
+    void apply_forward(const ChainEdit& edit);
+    bool animation_finished() const;
+    void set_animation_running();
+    void record_start();
     void show_picture(const std::string& name, PictureHandle working);
     // Shows (or refuses) the picture open_picture asked for, once decoded.
     void apply_opened_picture();
@@ -136,6 +194,16 @@ private:
     // anything so that a missing file leaves the workspace as it was.
     PictureHandle demo_picture_;
     std::optional<std::chrono::steady_clock::time_point> demo_resume_at_;
+
+    EditHistory history_;
+    // A left press on a marker, until its release.
+    struct Gesture {
+        int press_x = 0;
+        int press_y = 0;
+        std::size_t index = 0;
+        bool dragging = false;
+    };
+    std::optional<Gesture> gesture_;
 };
 
 }  // namespace vantrel

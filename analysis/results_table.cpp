@@ -1,0 +1,205 @@
+#include "analysis/results_table.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "analysis/statistics.h"
+#include "workspace/chain.h"
+#include "workspace/workspace.h"
+
+namespace vantrel {
+
+namespace {
+
+struct Headers {
+    const char* picture;
+    const char* points;
+    const char* variance;
+    const char* mean;
+    const char* coef;
+    const char* segment;
+    const char* length;
+    const char* rescaled;
+    const char* point;
+    const char* photo_x;
+    const char* photo_y;
+};
+
+constexpr Headers kRussian{
+    "Изображение", "Число точек", "Дисперсия", "Среднее", "Коэф-т периодичности", "Отрезок",
+    "Длина на холсте (пикс.)", "Длина после масштабирования", "Точка", "x на снимке (пикс.)",
+    "y на снимке (пикс.)"};
+constexpr Headers kEnglish{
+    "Picture", "Number of points", "Variance", "Mean", "Periodicity coefficient", "Segment",
+    "Length on the canvas (px)", "Rescaled length", "Point", "x in the photograph (px)",
+    "y in the photograph (px)"};
+
+const Headers& headers(bool english)
+{
+    return english ? kEnglish : kRussian;
+}
+
+// The boxes' text without the padding that right-aligns it.
+std::string box_text(double value)
+{
+    const std::string text = format_value(value);
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// A cell of tab-separated text can't hold a tab or a line break.
+std::string tsv_cell(std::string text)
+{
+    for (char& c : text) {
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    }
+    return text;
+}
+
+std::string whole(double value)
+{
+    return fixed_decimal(value, 0);
+}
+
+}  // namespace
+
+std::string fixed_decimal(double value, int decimals)
+{
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value > 0 ? "inf" : "-inf";
+    char text[400];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return std::string(text, result.ptr);
+}
+
+PointF photo_pixels(PointF working, int working_width, int working_height, int file_width,
+                    int file_height)
+{
+    if (file_width <= 0 || file_height <= 0 || working_width <= 0 || working_height <= 0)
+        return working;
+    const double sx = double(file_width) / working_width, sy = double(file_height) / working_height;
+    return {(working.x + 0.5) * sx - 0.5, (working.y + 0.5) * sy - 0.5};
+}
+
+ChainResults chain_results(const Workspace& workspace)
+{
+    const WorkspaceState& s = workspace.state();
+    ChainResults results;
+    results.picture = s.img_name.value_or(std::string());
+    const PictureHandle& source = s.source_img;
+    for (const PointF& point : s.picture_points) {
+        results.photo_points.push_back(source ? photo_pixels(point, source->width, source->height,
+                                                             source->width, source->height)
+                                              : point);
+    }
+    // The lengths between the points as clicked: before Start the lengths
+    // themselves, afterwards those the rescaled ones were made from.
+    for (std::size_t i = 0; i + 1 < s.points.size(); ++i)
+        results.lengths.push_back(dist(s.points[i].x, s.points[i].y, s.points[i + 1].x, s.points[i + 1].y));
+    if (s.lengths_rescaled && !s.animation_state) {
+        results.rescaled = s.lengths;
+        results.values = ChainResults::Values{s.std * s.std, s.mean, s.coef};
+    }
+    return results;
+}
+
+std::string results_text(const ChainResults& results, bool english)
+{
+    const Headers& h = headers(english);
+    std::string out;
+    const auto row = [&out](std::initializer_list<std::string> cells) {
+        bool first = true;
+        for (const std::string& cell : cells) {
+            if (!first)
+                out += '\t';
+            out += tsv_cell(cell);
+            first = false;
+        }
+        out += '\n';
+    };
+    row({h.picture, results.picture});
+    row({h.points, std::to_string(results.photo_points.size())});
+    if (results.values) {
+        row({h.variance, box_text(results.values->variance)});
+        row({h.mean, box_text(results.values->mean)});
+        row({h.coef, box_text(results.values->coef)});
+    }
+    out += '\n';
+    const bool rescaled = results.rescaled.has_value();
+    if (rescaled)
+        row({h.segment, h.length, h.rescaled});
+    else
+        row({h.segment, h.length});
+    for (std::size_t i = 0; i < results.lengths.size(); ++i) {
+        const std::string number = std::to_string(i + 1);
+        const std::string length = fixed_decimal(results.lengths[i], 4);
+        if (rescaled)
+            row({number, length, whole(results.rescaled->at(i))});
+        else
+            row({number, length});
+    }
+    return out;
+}
+
+std::string csv_field(std::string_view text)
+{
+    const bool quoted = text.find_first_of(",\"\r\n") != std::string_view::npos ||
+                        (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    if (!quoted)
+        return std::string(text);
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::string results_csv(const ChainResults& results, bool english)
+{
+    const Headers& h = headers(english);
+    std::string out = "\xEF\xBB\xBF";  // so that spreadsheets read the file as UTF-8
+    const auto row = [&out](std::initializer_list<std::string> cells) {
+        bool first = true;
+        for (const std::string& cell : cells) {
+            if (!first)
+                out += ',';
+            out += csv_field(cell);
+            first = false;
+        }
+        out += "\r\n";
+    };
+    row({h.picture, h.points, h.point, h.photo_x, h.photo_y, h.segment, h.length, h.rescaled,
+         h.variance, h.mean, h.coef});
+
+    const std::size_t n = results.photo_points.size();
+    const std::string count = std::to_string(n);
+    std::string variance, mean, coef;
+    if (results.values) {
+        variance = fixed_decimal(results.values->variance, 4);
+        mean = fixed_decimal(results.values->mean, 4);
+        coef = fixed_decimal(results.values->coef, 4);
+    }
+    if (n == 0)  // still says which picture and that nothing was measured
+        row({results.picture, count, "", "", "", "", "", "", variance, mean, coef});
+    for (std::size_t i = 0; i < n; ++i) {
+        const PointF& p = results.photo_points[i];
+        std::string segment, length, rescaled;
+        if (i < results.lengths.size()) {
+            segment = std::to_string(i + 1);
+            length = fixed_decimal(results.lengths[i], 4);
+            if (results.rescaled)
+                rescaled = whole(results.rescaled->at(i));
+        }
+        row({results.picture, count, std::to_string(i + 1), fixed_decimal(p.x, 2),
+             fixed_decimal(p.y, 2), segment, length, rescaled, variance, mean, coef});
+    }
+    return out;
+}
+
+}  // namespace vantrel

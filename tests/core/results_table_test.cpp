@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/results_table.h"
+#include "analysis/statistics.h"
+#include "test_support.h"
+
+namespace vantrel {
+namespace {
+
+using testing::ScratchDataDir;
+using testing::WorkspaceRig;
+
+std::vector<std::string> lines_of(const std::string& text, const std::string& end = "\n")
+{
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(end, from)) != std::string::npos; from = at + end.size())
+        lines.push_back(text.substr(from, at - from));
+    EXPECT_EQ(from, text.size()) << "the text does not end with a line end";
+    return lines;
+}
+
+std::string trimmed(const std::string& text)
+{
+    return text.substr(text.find_first_not_of(' '));
+}
+
+// (100, 100) - (130, 140) - (130, 140) - (190, 220): lengths 50, 0 and 100.
+void click_chain(WorkspaceRig& rig)
+{
+    rig.click(100, 100);
+    rig.click(130, 140);
+    rig.click(130, 140);
+    rig.click(190, 220);
+}
+
+void straighten(WorkspaceRig& rig)
+{
+    rig.workspace.speed_wrap(1000);
+    rig.workspace.start_btn_wrap();
+    rig.ticks_until_idle();
+}
+
+TEST(ResultsText, BeforeACalculationThePointsAndRawLengths)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig;
+    click_chain(rig);
+    EXPECT_EQ(results_text(chain_results(rig.workspace), false),
+              "Изображение\tpics/flower.jpg\n"
+              "Число точек\t4\n"
+              "\n"
+              "Отрезок\tДлина на холсте (пикс.)\n"
+              "1\t50.0000\n"
+              "2\t0.0000\n"
+              "3\t100.0000\n");
+    // During the animation the values are not there yet either.
+    rig.workspace.start_btn_wrap();
+    rig.workspace.tick();
+    ASSERT_TRUE(rig.workspace.state().animation_state);
+    EXPECT_EQ(lines_of(results_text(chain_results(rig.workspace), true)).at(3), "Segment\tLength on the canvas (px)");
+}
+
+TEST(ResultsText, AfterACalculationTheValuesAsTheBoxesShowThem)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig;
+    click_chain(rig);
+    straighten(rig);
+    // 0.8 x 1280 = 1024 spread over 50 : 0 : 100 gives 341, 0 and 683.
+    ASSERT_EQ(rig.workspace.state().lengths, (std::vector<double>{341, 0, 683}));
+    const std::vector<std::string> lines = lines_of(results_text(chain_results(rig.workspace), true));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Picture\tpics/flower.jpg",
+                         "Number of points\t4",
+                         "Variance\t" + trimmed(rig.ui.variance),
+                         "Mean\t" + trimmed(rig.ui.mean),
+                         "Periodicity coefficient\t" + trimmed(rig.ui.coef),
+                         "",
+                         "Segment\tLength on the canvas (px)\tRescaled length",
+                         "1\t50.0000\t341",
+                         "2\t0.0000\t0",
+                         "3\t100.0000\t683",
+                     }));
+    EXPECT_EQ(trimmed(rig.ui.mean), "34.1333");
+}
+
+TEST(ResultsText, AChainOfOnePointShowsNotANumber)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig;
+    rig.click(10, 10);
+    straighten(rig);
+    const std::string text = results_text(chain_results(rig.workspace), false);
+    EXPECT_NE(text.find("Среднее\tnan\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Число точек\t1\n"), std::string::npos);
+}
+
+TEST(ResultsText, TabsAndLineBreaksInTheNameCannotBreakTheTable)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig;
+    rig.workspace.state().img_name = "a\tb\nc.jpg";
+    EXPECT_EQ(lines_of(results_text(chain_results(rig.workspace), true)).front(), "Picture\ta b c.jpg");
+}
+
+TEST(ResultsCsv, OneRowPerPointWithItsPlaceInThePhotograph)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig;
+    click_chain(rig);
+    straighten(rig);
+    const std::string csv = results_csv(chain_results(rig.workspace), false);
+    ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
+    const std::vector<std::string> rows = lines_of(csv.substr(3), "\r\n");
+    const std::string values = "," + trimmed(rig.ui.variance) + "," + trimmed(rig.ui.mean) + "," + trimmed(rig.ui.coef);
+    // flower.jpg is 64 x 36 drawn at 1280 x 720: 20 canvas pixels to one of
+    // the picture, pixel centres on pixel centres.
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "Изображение,Число точек,Точка,x на снимке (пикс.),y на снимке (пикс.),Отрезок,"
+                        "Длина на холсте (пикс.),Длина после масштабирования,Дисперсия,Среднее,"
+                        "Коэф-т периодичности",
+                        "pics/flower.jpg,4,1,4.53,4.53,1,50.0000,341" + values,
+                        "pics/flower.jpg,4,2,6.03,6.53,2,0.0000,0" + values,
+                        "pics/flower.jpg,4,3,6.03,6.53,3,100.0000,683" + values,
+                        "pics/flower.jpg,4,4,9.03,10.53,,," + values,
+                    }));
+}
+
+TEST(ResultsCsv, BeforeACalculationAndWithoutPoints)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig;
+    std::vector<std::string> rows = lines_of(results_csv(chain_results(rig.workspace), true).substr(3), "\r\n");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "Picture,Number of points,Point,x in the photograph (px),y in the photograph (px),"
+                       "Segment,Length on the canvas (px),Rescaled length,Variance,Mean,Periodicity coefficient");
+    EXPECT_EQ(rows[1], "pics/flower.jpg,0,,,,,,,,,");
+    rig.click(100, 100);
+    rig.click(130, 140);
+    rows = lines_of(results_csv(chain_results(rig.workspace), true).substr(3), "\r\n");
+    EXPECT_EQ(rows.at(1), "pics/flower.jpg,2,1,4.53,4.53,1,50.0000,,,,");
+    EXPECT_EQ(rows.at(2), "pics/flower.jpg,2,2,6.03,6.53,,,,,,");
+}
+
+TEST(ResultsCsv, NamesWithCommasAndQuotesAreQuoted)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig;
+    rig.workspace.state().img_name = "/home/ученик/снимки, осень/\"лист\".jpg";
+    const auto rows = lines_of(results_csv(chain_results(rig.workspace), false).substr(3), "\r\n");
+    EXPECT_EQ(rows.at(1), "\"/home/ученик/снимки, осень/\"\"лист\"\".jpg\",0,,,,,,,,,");
+}
+
+struct FieldCase {
+    const char* text;
+    const char* field;
+};
+
+class CsvField : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(CsvField, QuotesOnlyWhatNeedsIt)
+{
+    EXPECT_EQ(csv_field(GetParam().text), GetParam().field);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, CsvField,
+                         ::testing::Values(FieldCase{"plain", "plain"}, FieldCase{"", ""},
+                                           FieldCase{"a,b", "\"a,b\""}, FieldCase{"say \"hi\"", "\"say \"\"hi\"\"\""},
+                                           FieldCase{"two\nlines", "\"two\nlines\""},
+                                           FieldCase{"cr\rhere", "\"cr\rhere\""},
+                                           FieldCase{" padded", "\" padded\""},
+                                           FieldCase{"кириллица", "кириллица"}));
+
+struct DecimalCase {
+    double value;
+    int decimals;
+    const char* text;
+};
+
+class FixedDecimal : public ::testing::TestWithParam<DecimalCase> {};
+
+TEST_P(FixedDecimal, HasADecimalPointWhateverTheLocale)
+{
+    EXPECT_EQ(fixed_decimal(GetParam().value, GetParam().decimals), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FixedDecimal,
+    ::testing::Values(DecimalCase{0.0, 4, "0.0000"}, DecimalCase{2.0 / 3.0, 4, "0.6667"},
+                      DecimalCase{-1.25, 2, "-1.25"}, DecimalCase{1234567.0, 0, "1234567"},
+                      DecimalCase{683.0, 0, "683"},
+                      DecimalCase{std::numeric_limits<double>::quiet_NaN(), 4, "nan"},
+                      DecimalCase{-std::numeric_limits<double>::quiet_NaN(), 4, "nan"},
+                      DecimalCase{std::numeric_limits<double>::infinity(), 4, "inf"},
+                      DecimalCase{-std::numeric_limits<double>::infinity(), 4, "-inf"}));
+
+TEST(FixedDecimal, AgreesWithTheBoxes)
+{
+    for (double value : {0.0, 0.66666666, 34.13333, 1.0, -3.5, 12345.6789, 1e-5})
+        EXPECT_EQ(fixed_decimal(value, 4), trimmed(format_value(value))) << value;
+}
+
+struct PhotoCase {
+    PointF working;
+    int working_width, working_height, file_width, file_height;
+    PointF photo;
+};
+
+class PhotoPixels : public ::testing::TestWithParam<PhotoCase> {};
+
+TEST_P(PhotoPixels, MapsPixelCentresOntoPixelCentres)
+{
+    const PhotoCase& c = GetParam();
+    const PointF p = photo_pixels(c.working, c.working_width, c.working_height, c.file_width, c.file_height);
+    EXPECT_NEAR(p.x, c.photo.x, 1e-9);
+    EXPECT_NEAR(p.y, c.photo.y, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PhotoPixels,
+    ::testing::Values(PhotoCase{{10, 20}, 100, 50, 100, 50, {10, 20}},       // kept whole
+                      PhotoCase{{0, 0}, 1920, 1080, 3840, 2160, {0.5, 0.5}},  // halved on loading
+                      PhotoCase{{-0.5, -0.5}, 1920, 1080, 3840, 2160, {-0.5, -0.5}},  // the corner
+                      PhotoCase{{1919.5, 1079.5}, 1920, 1080, 3840, 2160, {3839.5, 2159.5}},
+                      PhotoCase{{3, 4}, 1920, 1080, 0, 0, {3, 4}}));  // file size unknown
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,38 @@
+#include "workspace/edit_history.h"
+
+#include <utility>
+
+namespace vantrel {
+
+void EditHistory::record(ChainEdit edit)
+{
+    done_.push_back(std::move(edit));
+    undone_.clear();
+}
+
+void EditHistory::clear()
+{
+    done_.clear();
+    undone_.clear();
+}
+
+void EditHistory::step_back()
+{
+    undone_.push_back(std::move(done_.back()));
+    done_.pop_back();
+}
+
+void EditHistory::step_forward()
+{
+    done_.push_back(std::move(undone_.back()));
+    undone_.pop_back();
+}
+
+ChainEdit EditHistory::take_last_done()
+{
+    ChainEdit edit = std::move(done_.back());
+    done_.pop_back();
+    return edit;
+}
+
+}  // namespace vantrel

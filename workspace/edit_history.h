@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "workspace/canvas_model.h"
+#include "workspace/picture_placement.h"
+#include "workspace/point.h"
+
+namespace vantrel {
+
+// One point of the chain as an edit remembers it: where it lay on the
+// canvas and on the picture, and the colour of its own marker and of the
+// line arriving at it (clicked and demonstration points differ).
+struct ChainPoint {
+    PointF canvas;
+    PointF picture;
+    Rgb own;
+};
+
+enum class EditKind {
+    add,     // a point appended: `after` at `index`
+    remove,  // the point `before` taken out of `index`
+    move,    // the point at `index` moved from `before` to `after`
+    clear,   // "Clear": `chain` was the whole chain
+    start,   // "Start": `chain` was the chain about to be straightened
+};
+
+// One step of the history. Only what the step changed is kept, so a long
+// chain clicked point by point costs memory linear in its length.
+struct ChainEdit {
+    EditKind kind = EditKind::add;
+    std::size_t index = 0;
+    ChainPoint before{};
+    ChainPoint after{};
+    std::vector<ChainPoint> chain;
+    // Where the picture lay when the step was made: canvas positions are
+    // reused only while it still lies there, otherwise the picture
+    // positions are mapped onto the canvas as it is now.
+    PicturePlacement placement{1, 1, 1, 1};
+};
+
+// The steps done and the steps undone, newest last. Plain data: the
+// workspace applies the steps, this only keeps their order.
+class EditHistory {
+public:
+    // A new step: the undone steps can no longer be redone.
+    void record(ChainEdit edit);
+    // Forgets every step (a reset other than "Clear", a new picture).
+    void clear();
+
+    bool can_undo() const { return !done_.empty(); }
+    bool can_redo() const { return !undone_.empty(); }
+    std::size_t undo_depth() const { return done_.size(); }
+    std::size_t redo_depth() const { return undone_.size(); }
+
+    // The step an undo would take back, and the one a redo would make again.
+    const ChainEdit& last_done() const { return done_.back(); }
+    const ChainEdit& last_undone() const { return undone_.back(); }
+    // Moves the newest step from one list to the other.
+    void step_back();
+    void step_forward();
+    // Drops the newest step done without making it redoable (it is folded
+    // into the step recorded next).
+    ChainEdit take_last_done();
+
+private:
+    std::vector<ChainEdit> done_;
+    std::vector<ChainEdit> undone_;
+};
+
+}  // namespace vantrel
