@@ -266,11 +266,28 @@ QImage CanvasView::snapshot(bool skip_covered) const
 
 void CanvasView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && on_left_press) {
-        const QPoint at = event->position().toPoint();
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && on_left_press)
         on_left_press(at.x(), at.y());
-    }
+    else if (event->button() == Qt::RightButton && on_right_press)
+        on_right_press(at.x(), at.y());
     QWidget::mousePressEvent(event);
+}
+
+void CanvasView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if ((event->buttons() & Qt::LeftButton) && on_left_drag)
+        on_left_drag(at.x(), at.y());
+    QWidget::mouseMoveEvent(event);
+}
+
+void CanvasView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && on_left_release)
+        on_left_release(at.x(), at.y());
+    QWidget::mouseReleaseEvent(event);
 }
 
 void CanvasView::resizeEvent(QResizeEvent* event)

@@ -20,8 +20,12 @@ class CanvasView : public QWidget {
 public:
     explicit CanvasView(CanvasModel& model, QWidget* parent = nullptr);
 
-    // Left-button presses (canvas pixels) and size changes.
+    // Left-button presses, moves while it is held and its release, right
+    // button presses (canvas pixels), and size changes.
     std::function<void(int x, int y)> on_left_press;
+    std::function<void(int x, int y)> on_left_drag;
+    std::function<void(int x, int y)> on_left_release;
+    std::function<void(int x, int y)> on_right_press;
     std::function<void(int width, int height)> on_resize;
 
     // Schedules a repaint when the display list has changed.
@@ -34,6 +38,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

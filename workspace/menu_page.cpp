@@ -19,6 +19,7 @@
 #include "app/look.h"
 #include "app/vantrel_app.h"
 #include "workspace/canvas_view.h"
+#include "workspace/edit_actions.h"
 
 namespace vantrel {
 
@@ -79,6 +80,9 @@ MenuPage::MenuPage(QWidget* parent, VantrelApp& controller_window)
     build_left_column();
     columns->addWidget(left_column_, 0);
     build_right_column();
+    edit_actions_ = new EditActions(*this);
+    edit_actions_->offer_menu_on(right_column_);
+    edit_actions_->offer_menu_on(chart_);
 
     tick();
 }
@@ -120,6 +124,7 @@ void MenuPage::build_right_column()
     scroller->setWidgetResizable(true);
     make_white(scroller);
     auto* column = new SizedFrame(scroller);
+    right_column_ = column;
     scroller->setWidget(column);
     static_cast<QBoxLayout*>(layout())->addWidget(scroller, 1);
     auto* rows = new QVBoxLayout(column);
@@ -236,8 +241,11 @@ void MenuPage::build_selector_row(QWidget* column)
 
     workspace_->load_default_picture();
     canvas_view_->on_left_press = [this](int x, int y) {
-        handle([&] { workspace_->add_point(x, y); });
+        handle([&] { workspace_->left_press(x, y); });
     };
+    canvas_view_->on_left_drag = [this](int x, int y) { handle([&] { workspace_->pointer_drag(x, y); }); };
+    canvas_view_->on_left_release = [this](int x, int y) { handle([&] { workspace_->left_release(x, y); }); };
+    canvas_view_->on_right_press = [this](int x, int y) { handle([&] { workspace_->right_press(x, y); }); };
 
     auto* following = new QPushButton(QStringLiteral(">"), row);
     style_button(following, workspace_font(), 3, 1);
@@ -275,6 +283,22 @@ void MenuPage::lang()
 {
     captions_.apply(controller.session().english == 0);
     reading_scale_->set_english(controller.session().english == 0);
+    edit_actions_->set_language(controller.session().english == 0);
+}
+
+bool MenuPage::english() const
+{
+    return controller.session().english != 0;
+}
+
+void MenuPage::undo_edit()
+{
+    handle([&] { workspace_->undo(); });
+}
+
+void MenuPage::redo_edit()
+{
+    handle([&] { workspace_->redo(); });
 }
 
 void MenuPage::image_previous()
@@ -299,7 +323,7 @@ void MenuPage::start()
 
 void MenuPage::clear()
 {
-    handle([&] { workspace_->restart(); });
+    handle([&] { workspace_->clear_chain(); });
 }
 
 void MenuPage::demonstration()

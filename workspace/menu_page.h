@@ -17,6 +17,7 @@ class QSlider;
 namespace vantrel {
 
 class CanvasView;
+class EditActions;
 class HistogramChart;
 class ReadingScale;
 class SizedFrame;
@@ -48,6 +49,14 @@ public:
     QPushButton* start_button() const { return start_button_; }
     ReadingScale* reading_scale() const { return reading_scale_; }
     int ticks_run() const { return ticks_run_; }
+    QWidget* right_column() const { return right_column_; }
+    EditActions* edit_actions() const { return edit_actions_; }
+    bool english() const;
+
+    // Handlers that the keyboard reaches too.
+    void upload();
+    void undo_edit();
+    void redo_edit();
 
     // WorkspaceUi
     void set_start_text(const std::string& text) override;
@@ -81,7 +90,6 @@ private:
 
     void image_previous();
     void image_following();
-    void upload();
     void start();
     void clear();
     void demonstration();
@@ -94,6 +102,8 @@ private:
     bool busy_ = false;
 
     SizedFrame* left_column_ = nullptr;
+    QWidget* right_column_ = nullptr;
+    EditActions* edit_actions_ = nullptr;
     CanvasView* canvas_view_ = nullptr;
     HistogramChart* chart_ = nullptr;
     QLabel* variance_box_ = nullptr;

@@ -1,11 +1,23 @@
 // The pointer on the canvas: clicks that add points, drags that move them,
 // right clicks that delete them.
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "workspace/workspace.h"
 
 namespace vantrel {
+
+namespace {
+
+// A drag that leaves the canvas keeps the point on its edge.
+PointF on_canvas(int x, int y, const CanvasModel& canvas)
+{
+    return {static_cast<double>(std::clamp(x, 0, canvas.width() - 1)),
+            static_cast<double>(std::clamp(y, 0, canvas.height() - 1))};
+}
+
+}  // namespace
 
 void Workspace::left_press(int x, int y)
 {
@@ -34,7 +46,7 @@ void Workspace::pointer_drag(int x, int y)
             return;
         gesture.dragging = true;
     }
-    draw_point_items(gesture.index, {static_cast<double>(x), static_cast<double>(y)});
+    draw_point_items(gesture.index, on_canvas(x, y, canvas_));
 }
 
 void Workspace::left_release(int x, int y)
@@ -52,7 +64,8 @@ void Workspace::left_release(int x, int y)
         add_point(gesture.press_x, gesture.press_y);
         return;
     }
-    if (!move_point(gesture.index, x, y))
+    const PointF to = on_canvas(x, y, canvas_);
+    if (!move_point(gesture.index, to.x, to.y))
         draw_point_items(gesture.index, state_.points[gesture.index]);  // released where it was
 }
 

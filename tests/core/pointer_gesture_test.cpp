@@ -85,6 +85,18 @@ TEST(PointerGesture, ADragMovesThePointOnRelease)
     EXPECT_EQ(rig.s().lengths, before);
 }
 
+TEST(PointerGesture, ADragOutOfTheCanvasLeavesThePointOnItsEdge)
+{
+    ScratchDataDir data;
+    GestureRig rig;
+    rig.workspace.left_press(500, 100);
+    rig.workspace.pointer_drag(-40, 900);
+    EXPECT_EQ(rig.marker_centre(rig.s().point_obj[2]), (PointF{0, 719}));
+    rig.workspace.left_release(1500, -3);
+    EXPECT_EQ(rig.s().points[2], (PointF{1279, 0}));
+    EXPECT_TRUE(chain_consistent(rig.workspace));
+}
+
 TEST(PointerGesture, APressOnAMarkerReleasedWithoutADragAddsAPointThere)
 {
     ScratchDataDir data;

@@ -1,8 +1,10 @@
 // A long, seeded random session against the real widgets of one window:
 // clicks on the canvas (edges and corners included), on every button of
 // every page, slider moves, window resizes down to a few pixels, page
-// switches, language toggles and uploads of good and broken files through
-// the real file dialog. After every action the chain's bookkeeping must
+// switches, language toggles, uploads of good and broken files through
+// the real file dialog, and edits of the chain: right clicks and drags on
+// markers (some drags cut short by a page switch or a resize), undo and
+// redo from the keyboard. After every action the chain's bookkeeping must
 // agree with itself and with the canvas display list, the value boxes must
 // never show "-nan", and every hundred actions the tick must still be running.
 //
@@ -129,6 +131,8 @@ private slots:
 
 private:
     QString check_invariants(VantrelApp& app, MenuPage& menu) const;
+    template <typename Below, typename Chance>
+    QString edit_the_chain(VantrelApp& app, MenuPage& menu, Below& below, Chance& chance);
 
     std::unique_ptr<QTemporaryDir> scratch_;
     QStringList good_uploads_;
@@ -268,6 +272,77 @@ QString EnduranceTest::check_invariants(VantrelApp& app, MenuPage& menu) const
     return QString();
 }
 
+namespace {
+
+void send_mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+// One edit: a right click or a drag on a marker (whichever point, or none
+// when the chain is empty; the workspace decides whether it may be edited
+// now), or undo or redo from the keyboard.
+template <typename Below, typename Chance>
+QString EnduranceTest::edit_the_chain(VantrelApp& app, MenuPage& menu, Below& below, Chance& chance)
+{
+    CanvasView* canvas = menu.canvas_view();
+    const WorkspaceState& s = menu.workspace().state();
+    const auto marker = [&]() -> QPoint {
+        if (s.points.empty())
+            return {below(canvas->width()), below(canvas->height())};
+        const PointF p = s.points[static_cast<std::size_t>(below(static_cast<int>(s.points.size())))];
+        // Anywhere within the drawn radius, the rim included.
+        return {static_cast<int>(std::lround(p.x)) + below(13) - 6, static_cast<int>(std::lround(p.y)) + below(13) - 6};
+    };
+    switch (below(6)) {
+    case 0:
+    case 1: {
+        const std::size_t before = s.points.size();
+        QTest::mouseClick(canvas, Qt::RightButton, {}, marker());
+        return s.points.size() < before ? QStringLiteral("right click deleted a point")
+                                        : QStringLiteral("right click on a marker, no edit");
+    }
+    case 2: {
+        const std::vector<PointF> before = s.points;
+        // Pressed on a marker, dragged a little or far, out of the canvas at times.
+        const QPoint from = marker();
+        QPoint at = from;
+        send_mouse(canvas, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int step = below(5); step >= 0; --step) {
+            at += QPoint(below(81) - 40, below(81) - 40);
+            if (chance(0.1))
+                at = QPoint(below(canvas->width() + 200) - 100, below(canvas->height() + 200) - 100);
+            send_mouse(canvas, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        }
+        QString what = QStringLiteral("drag of a marker");
+        if (chance(0.15)) {
+            app.show_frame(QStringLiteral("StartPage"));  // the drag ends with the page
+            app.show_frame(QStringLiteral("MenuPage"));
+            what = QStringLiteral("drag cut short by a page switch");
+        } else if (chance(0.1)) {
+            app.resize(app.width() - 30 + below(61), app.height() - 30 + below(61));
+            QTest::qWait(5);
+            what = QStringLiteral("drag cut short by a resize");
+        }
+        send_mouse(canvas, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        if (s.points.size() == before.size() && s.points != before && what == QStringLiteral("drag of a marker"))
+            what = QStringLiteral("drag moved a point");
+        return what;
+    }
+    case 3:
+    case 4:
+        QTest::keySequence(&app, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        return QStringLiteral("undo");
+    default:
+        QTest::keySequence(&app, chance(0.5) ? QKeySequence(Qt::CTRL | Qt::Key_Y)
+                                             : QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        return QStringLiteral("redo");
+    }
+}
+
 void EnduranceTest::randomSessionKeepsTheChainConsistent()
 {
     const int actions = env_int("VANTREL_ENDURANCE_ACTIONS", 5000);
@@ -340,7 +415,7 @@ void EnduranceTest::randomSessionKeepsTheChainConsistent()
     for (int action = 0; action < actions; ++action) {
         Page* page = app.current_page();
         QString what;
-        const int kind = below(100);
+        const int kind = below(112);
 
         if (kind < 30 && page == menu) {
             // The canvas: anywhere, its edges and corners often.
@@ -435,6 +510,8 @@ void EnduranceTest::randomSessionKeepsTheChainConsistent()
                 QTest::mouseClick(back_button(page), Qt::LeftButton);
             QTest::mouseClick(title_language, Qt::LeftButton);
             what = QStringLiteral("language toggle");
+        } else if (kind >= 100 && page == menu) {
+            what = edit_the_chain(app, *menu, below, chance);
         } else {
             // A pause: let the tick run a while.
             QTest::qWait(10 + below(100));
@@ -480,6 +557,9 @@ void EnduranceTest::randomSessionKeepsTheChainConsistent()
     qInfo("  animations seen %d, demonstrations seen %d, longest chain %d points",
           animations_seen, demonstrations_seen, most_points);
     QVERIFY(counts[QStringLiteral("canvas click")] > 0);
+    QVERIFY(counts[QStringLiteral("right click deleted a point")] > 0);
+    QVERIFY(counts[QStringLiteral("drag moved a point")] > 0);
+    QVERIFY(counts[QStringLiteral("undo")] > 0 && counts[QStringLiteral("redo")] > 0);
     QCOMPARE(answerer.stuck(), 0);
 }
 

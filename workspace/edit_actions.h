@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace vantrel {
+
+class MenuPage;
+
+// The workspace's keyboard shortcuts and its results menu: undo (Ctrl+Z),
+// redo (Ctrl+Shift+Z, Ctrl+Y), copy the results (Ctrl+C), save them as CSV
+// (Ctrl+S), save the picture on the left as PNG (Ctrl+Shift+S) and upload
+// a photo (Ctrl+O). The shortcuts work while the workspace is shown; the
+// three results actions also make the context menu of the widgets given to
+// offer_menu_on().
+class EditActions : public QObject {
+    Q_OBJECT
+public:
+    explicit EditActions(MenuPage& page);
+
+    void offer_menu_on(QWidget* widget);
+    // Texts in the interface's language.
+    void set_language(bool english);
+
+    QAction* undo_action() const { return undo_; }
+    QAction* redo_action() const { return redo_; }
+    QAction* copy_action() const { return copy_; }
+    QAction* save_results_action() const { return save_results_; }
+    QAction* save_picture_action() const { return save_picture_; }
+    QAction* upload_action() const { return upload_; }
+
+    // The same, without a dialog: true when the file was written; on
+    // failure the user is told (message box and stderr) and nothing changes.
+    void copy_results();
+    bool save_results_to(const QString& path);
+    bool save_picture_to(const QString& path);
+
+private:
+    QAction* make_action(const QList<QKeySequence>& keys, void (EditActions::*handler)());
+    void save_results();
+    void save_picture();
+    // The save dialog for one kind of file; an empty path when cancelled.
+    QString choose_file(const QString& title, const QString& filter, const QString& suffix,
+                        const QString& name);
+    QString suggested_name(const QString& ending) const;
+    bool write(const QString& path, const QByteArray& bytes);
+    bool english() const;
+
+    MenuPage& page_;
+    QString folder_;  // where the last file was saved
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* save_results_ = nullptr;
+    QAction* save_picture_ = nullptr;
+    QAction* upload_ = nullptr;
+};
+
+}  // namespace vantrel
