@@ -27,8 +27,9 @@ void Workspace::set_animation_running()
 // chain as it was before Start, ready to edit.
 void Workspace::clear_chain()
 {
+    auto& s = state_;
     const bool started = history_.can_undo() && history_.last_done().kind == EditKind::start &&
-                         (state_.points_fixed || state_.animation_state);
+                         (s.points_fixed || s.animation_state);
     if (started) {
         ChainEdit edit = history_.take_last_done();
         edit.kind = EditKind::clear;
@@ -36,11 +37,13 @@ void Workspace::clear_chain()
         history_.record(std::move(edit));
         return;
     }
-    if (!can_edit()) {
-        restart();  // during a demonstration: no chain to come back to
+    // During a demonstration there is no chain of the user's to come back
+    // to; a chain about to be straightened is still the one clicked.
+    if (s.demo_state || s.points_fixed) {
+        restart();
         return;
     }
-    if (state_.points.empty()) {
+    if (s.points.empty()) {
         reset_workspace();
         return;
     }

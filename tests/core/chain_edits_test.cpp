@@ -16,7 +16,7 @@ using testing::WorkspaceRig;
 
 // One user action in a sequence of edits.
 struct Step {
-    enum Kind { click, remove, move, clear, undo, redo, start, restart } kind;
+    enum Kind { click, remove, move, clear, undo, redo, start, press_start, restart } kind;
     int a = 0, b = 0, c = 0;
 };
 Step Click(int x, int y) { return {Step::click, x, y}; }
@@ -26,6 +26,7 @@ Step Clear() { return {Step::clear}; }
 Step Undo() { return {Step::undo}; }
 Step Redo() { return {Step::redo}; }
 Step StartAndFinish() { return {Step::start}; }
+Step PressStart() { return {Step::press_start}; }  // no frame has run yet
 Step Restart() { return {Step::restart}; }
 
 void perform(WorkspaceRig& rig, const Step& step)
@@ -42,6 +43,7 @@ void perform(WorkspaceRig& rig, const Step& step)
         w.start_btn_wrap();
         rig.ticks_until_idle();
         break;
+    case Step::press_start: w.start_btn_wrap(); break;
     case Step::restart: w.restart(); break;
     }
 }
@@ -131,6 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {A}},
         EditCase{"clear_after_start_is_undone_to_the_chain_before_start",
                  {Click(100, 100), Click(200, 150), StartAndFinish(), Clear(), Undo()},
+                 {A, B}},
+        EditCase{"clear_before_the_first_frame_is_undone",
+                 {Click(100, 100), Click(200, 150), PressStart(), Clear(), Undo()},
                  {A, B}},
         EditCase{"restart_ends_the_history", {Click(100, 100), Click(200, 150), Restart(), Undo(), Redo()}, {}},
         EditCase{"restart_after_start_ends_the_history",
