@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "analysis/reading_texts.h"
 #include "analysis/statistics.h"
 #include "workspace/chain.h"
 #include "workspace/workspace.h"
@@ -102,6 +103,13 @@ ChainResults chain_results(const Workspace& workspace)
     if (s.lengths_rescaled && !s.animation_state) {
         results.rescaled = s.lengths;
         results.values = ChainResults::Values{s.std * s.std, s.mean, s.coef};
+        if (s.reading) {
+            results.reading = s.reading;
+        } else {
+            // The figures depend on the lengths alone: the scale will show these.
+            ChanceSimulations chance;
+            results.reading = coefficient_figures(s.lengths, chance);
+        }
     }
     return results;
 }
@@ -126,6 +134,10 @@ std::string results_text(const ChainResults& results, bool english)
         row({h.variance, box_text(results.values->variance)});
         row({h.mean, box_text(results.values->mean)});
         row({h.coef, box_text(results.values->coef)});
+    }
+    if (results.reading) {
+        for (const ReadingRow& reading : reading_rows(*results.reading, english))
+            row({reading.label, reading.value});
     }
     out += '\n';
     const bool rescaled = results.rescaled.has_value();
@@ -174,8 +186,12 @@ std::string results_csv(const ChainResults& results, bool english)
         }
         out += "\r\n";
     };
+    // The reading's labels are the same whatever its figures.
+    const std::vector<ReadingRow> labels = reading_rows(CoefficientFigures{}, english);
+    const std::vector<ReadingRow> reading =
+        results.reading ? reading_rows(*results.reading, english) : std::vector<ReadingRow>(labels.size());
     row({h.picture, h.points, h.point, h.photo_x, h.photo_y, h.segment, h.length, h.rescaled,
-         h.variance, h.mean, h.coef});
+         h.variance, h.mean, h.coef, labels[0].label, labels[1].label, labels[2].label, labels[3].label});
 
     const std::size_t n = results.photo_points.size();
     const std::string count = std::to_string(n);
@@ -186,7 +202,8 @@ std::string results_csv(const ChainResults& results, bool english)
         coef = fixed_decimal(results.values->coef, 4);
     }
     if (n == 0)  // still says which picture and that nothing was measured
-        row({results.picture, count, "", "", "", "", "", "", variance, mean, coef});
+        row({results.picture, count, "", "", "", "", "", "", variance, mean, coef, reading[0].value,
+             reading[1].value, reading[2].value, reading[3].value});
     for (std::size_t i = 0; i < n; ++i) {
         const PointF& p = results.photo_points[i];
         std::string segment, length, rescaled;
@@ -197,7 +214,8 @@ std::string results_csv(const ChainResults& results, bool english)
                 rescaled = whole(results.rescaled->at(i));
         }
         row({results.picture, count, std::to_string(i + 1), fixed_decimal(p.x, 2),
-             fixed_decimal(p.y, 2), segment, length, rescaled, variance, mean, coef});
+             fixed_decimal(p.y, 2), segment, length, rescaled, variance, mean, coef, reading[0].value,
+             reading[1].value, reading[2].value, reading[3].value});
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/coefficient_reading.h"
 #include "workspace/point.h"
 
 namespace vantrel {
@@ -23,15 +24,21 @@ struct ChainResults {
         double variance = 0.0, mean = 0.0, coef = 0.0;
     };
     std::optional<Values> values;  // as the boxes show them, once calculated
+    // What the coefficient says (interval, chance band, p-value, reading),
+    // given with the values.
+    std::optional<CoefficientFigures> reading;
 };
 
 // The chain as the workspace holds it. Lengths and values count as
 // calculated once the straightened chain's values are shown; during an
 // animation, as before Start, only the points and their lengths are given.
+// The reading comes with the values: the one the scale shows, or, in the
+// tick between the values and the scale, the same figures worked out here.
 ChainResults chain_results(const Workspace& workspace);
 
 // Tab-separated rows, headers in the interface's language: the picture,
-// the number of points, the three values (once calculated), an empty row,
+// the number of points, the three values and the reading's four rows
+// (interval, chance band, p-value, reading; once calculated), an empty row,
 // then one row per segment: its number, its length on the canvas and
 // (once calculated) its rescaled length.
 std::string results_text(const ChainResults& results, bool english);
@@ -39,7 +46,8 @@ std::string results_text(const ChainResults& results, bool english);
 // A CSV file: UTF-8 with a byte-order mark, a header row, commas, decimal
 // points, CRLF line ends. One row per point: the picture, the number of
 // points, the point's number and position in the photograph, the segment
-// from it to the next point with both lengths, and the three values.
+// from it to the next point with both lengths, the three values and the
+// reading's four figures.
 std::string results_csv(const ChainResults& results, bool english);
 
 // A CSV field, quoted when it holds a comma, a quote, a line break or

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/reading_texts.h"
 #include "analysis/results_table.h"
 #include "analysis/statistics.h"
 #include "test_support.h"
@@ -40,11 +41,26 @@ void click_chain(WorkspaceRig& rig)
     rig.click(190, 220);
 }
 
+// Returns once the tick that showed the values has run; the reading's
+// own tick comes after it.
 void straighten(WorkspaceRig& rig)
 {
     rig.workspace.speed_wrap(1000);
     rig.workspace.start_btn_wrap();
     rig.ticks_until_idle();
+}
+
+void straighten_with_reading(WorkspaceRig& rig)
+{
+    straighten(rig);
+    rig.workspace.tick();
+    ASSERT_TRUE(rig.workspace.state().reading);
+}
+
+// "[low, high]" with four decimals and a decimal point.
+std::string range_text(const Range& range)
+{
+    return "[" + fixed_decimal(range.low, 4) + ", " + fixed_decimal(range.high, 4) + "]";
 }
 
 TEST(ResultsText, BeforeACalculationThePointsAndRawLengths)
@@ -67,14 +83,18 @@ TEST(ResultsText, BeforeACalculationThePointsAndRawLengths)
     EXPECT_EQ(lines_of(results_text(chain_results(rig.workspace), true)).at(3), "Segment\tLength on the canvas (px)");
 }
 
-TEST(ResultsText, AfterACalculationTheValuesAsTheBoxesShowThem)
+TEST(ResultsText, AfterACalculationTheValuesAsTheBoxesShowThemAndTheReading)
 {
     ScratchDataDir data;
     WorkspaceRig rig;
     click_chain(rig);
-    straighten(rig);
+    straighten_with_reading(rig);
     // 0.8 x 1280 = 1024 spread over 50 : 0 : 100 gives 341, 0 and 683.
     ASSERT_EQ(rig.workspace.state().lengths, (std::vector<double>{341, 0, 683}));
+    // Three segments: a chance band and a p-value, but too few for an interval.
+    const CoefficientFigures& figures = *rig.workspace.state().reading;
+    ASSERT_FALSE(figures.interval);
+    ASSERT_TRUE(figures.chance_band && figures.p_value);
     const std::vector<std::string> lines = lines_of(results_text(chain_results(rig.workspace), true));
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "Picture\tpics/flower.jpg",
@@ -82,6 +102,10 @@ TEST(ResultsText, AfterACalculationTheValuesAsTheBoxesShowThem)
                          "Variance\t" + trimmed(rig.ui.variance),
                          "Mean\t" + trimmed(rig.ui.mean),
                          "Periodicity coefficient\t" + trimmed(rig.ui.coef),
+                         "95 % interval of the coefficient\t—",
+                         "Random placement, 5th to 95th percentile\t" + range_text(*figures.chance_band),
+                         "p-value against random placement\t" + fixed_decimal(*figures.p_value, 4),
+                         "Reading\tToo few segments to judge",
                          "",
                          "Segment\tLength on the canvas (px)\tRescaled length",
                          "1\t50.0000\t341",
@@ -89,6 +113,45 @@ TEST(ResultsText, AfterACalculationTheValuesAsTheBoxesShowThem)
                          "3\t100.0000\t683",
                      }));
     EXPECT_EQ(trimmed(rig.ui.mean), "34.1333");
+}
+
+TEST(ResultsText, TheReadingInRussianWithAnInterval)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig;
+    for (int x : {100, 180, 250, 340, 400, 520, 590})
+        rig.click(x, 300 + x % 7);
+    straighten_with_reading(rig);
+    const CoefficientFigures& figures = *rig.workspace.state().reading;
+    ASSERT_TRUE(figures.interval && figures.chance_band && figures.p_value);
+    const std::vector<std::string> lines = lines_of(results_text(chain_results(rig.workspace), false));
+    ASSERT_GT(lines.size(), 9u);
+    EXPECT_EQ(lines[4], "Коэф-т периодичности\t" + trimmed(rig.ui.coef));
+    EXPECT_EQ(lines[5], "95-процентный интервал коэффициента\t" + range_text(*figures.interval));
+    EXPECT_EQ(lines[6], "Случайное расположение, 5-й и 95-й процентили\t" + range_text(*figures.chance_band));
+    EXPECT_EQ(lines[7], "p-значение (гипотеза случайного расположения)\t" + fixed_decimal(*figures.p_value, 4));
+    EXPECT_EQ(lines[8], "Вывод\t" + verdict_sentence(figures.verdict, false));
+    EXPECT_NE(figures.verdict, Verdict::too_few);
+    EXPECT_EQ(lines[9], "");
+}
+
+// Copied in the tick between the values and the scale, the reading is
+// already the one the scale is about to show.
+TEST(ResultsText, TheReadingBeforeTheScaleHasItIsTheSame)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig;
+    for (int x : {100, 180, 250, 340, 400, 520})
+        rig.click(x, 300 + x % 5);
+    straighten(rig);
+    ASSERT_FALSE(rig.workspace.state().reading);
+    const std::string early = results_text(chain_results(rig.workspace), true);
+    const std::string early_csv = results_csv(chain_results(rig.workspace), true);
+    rig.workspace.tick();
+    ASSERT_TRUE(rig.workspace.state().reading);
+    EXPECT_EQ(results_text(chain_results(rig.workspace), true), early);
+    EXPECT_EQ(results_csv(chain_results(rig.workspace), true), early_csv);
+    EXPECT_NE(early.find("95 % interval of the coefficient\t["), std::string::npos) << early;
 }
 
 TEST(ResultsText, AChainOfOnePointShowsNotANumber)
@@ -100,6 +163,9 @@ TEST(ResultsText, AChainOfOnePointShowsNotANumber)
     const std::string text = results_text(chain_results(rig.workspace), false);
     EXPECT_NE(text.find("Среднее\tnan\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Число точек\t1\n"), std::string::npos);
+    // No coefficient, so no figures: each reading row says so.
+    EXPECT_NE(text.find("\nВывод\t—\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n95-процентный интервал коэффициента\t—\n"), std::string::npos) << text;
 }
 
 TEST(ResultsText, TabsAndLineBreaksInTheNameCannotBreakTheTable)
@@ -115,17 +181,24 @@ TEST(ResultsCsv, OneRowPerPointWithItsPlaceInThePhotograph)
     ScratchDataDir data;
     WorkspaceRig rig;
     click_chain(rig);
-    straighten(rig);
+    straighten_with_reading(rig);
+    const CoefficientFigures& figures = *rig.workspace.state().reading;
+    ASSERT_TRUE(figures.chance_band && figures.p_value);
     const std::string csv = results_csv(chain_results(rig.workspace), false);
     ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
     const std::vector<std::string> rows = lines_of(csv.substr(3), "\r\n");
-    const std::string values = "," + trimmed(rig.ui.variance) + "," + trimmed(rig.ui.mean) + "," + trimmed(rig.ui.coef);
+    // The band "[a, b]" holds a comma, so it is quoted.
+    const std::string values = "," + trimmed(rig.ui.variance) + "," + trimmed(rig.ui.mean) + "," +
+                               trimmed(rig.ui.coef) + ",—,\"" + range_text(*figures.chance_band) + "\"," +
+                               fixed_decimal(*figures.p_value, 4) + ",Слишком мало отрезков для вывода";
     // flower.jpg is 64 x 36 drawn at 1280 x 720: 20 canvas pixels to one of
     // the picture, pixel centres on pixel centres.
     EXPECT_EQ(rows, (std::vector<std::string>{
                         "Изображение,Число точек,Точка,x на снимке (пикс.),y на снимке (пикс.),Отрезок,"
                         "Длина на холсте (пикс.),Длина после масштабирования,Дисперсия,Среднее,"
-                        "Коэф-т периодичности",
+                        "Коэф-т периодичности,95-процентный интервал коэффициента,"
+                        "\"Случайное расположение, 5-й и 95-й процентили\","
+                        "p-значение (гипотеза случайного расположения),Вывод",
                         "pics/flower.jpg,4,1,4.53,4.53,1,50.0000,341" + values,
                         "pics/flower.jpg,4,2,6.03,6.53,2,0.0000,0" + values,
                         "pics/flower.jpg,4,3,6.03,6.53,3,100.0000,683" + values,
@@ -140,13 +213,15 @@ TEST(ResultsCsv, BeforeACalculationAndWithoutPoints)
     std::vector<std::string> rows = lines_of(results_csv(chain_results(rig.workspace), true).substr(3), "\r\n");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], "Picture,Number of points,Point,x in the photograph (px),y in the photograph (px),"
-                       "Segment,Length on the canvas (px),Rescaled length,Variance,Mean,Periodicity coefficient");
-    EXPECT_EQ(rows[1], "pics/flower.jpg,0,,,,,,,,,");
+                       "Segment,Length on the canvas (px),Rescaled length,Variance,Mean,Periodicity coefficient,"
+                       "95 % interval of the coefficient,\"Random placement, 5th to 95th percentile\","
+                       "p-value against random placement,Reading");
+    EXPECT_EQ(rows[1], "pics/flower.jpg,0,,,,,,,,,,,,,");
     rig.click(100, 100);
     rig.click(130, 140);
     rows = lines_of(results_csv(chain_results(rig.workspace), true).substr(3), "\r\n");
-    EXPECT_EQ(rows.at(1), "pics/flower.jpg,2,1,4.53,4.53,1,50.0000,,,,");
-    EXPECT_EQ(rows.at(2), "pics/flower.jpg,2,2,6.03,6.53,,,,,,");
+    EXPECT_EQ(rows.at(1), "pics/flower.jpg,2,1,4.53,4.53,1,50.0000,,,,,,,,");
+    EXPECT_EQ(rows.at(2), "pics/flower.jpg,2,2,6.03,6.53,,,,,,,,,,");
 }
 
 TEST(ResultsCsv, NamesWithCommasAndQuotesAreQuoted)
@@ -155,7 +230,7 @@ TEST(ResultsCsv, NamesWithCommasAndQuotesAreQuoted)
     WorkspaceRig rig;
     rig.workspace.state().img_name = "/home/ученик/снимки, осень/\"лист\".jpg";
     const auto rows = lines_of(results_csv(chain_results(rig.workspace), false).substr(3), "\r\n");
-    EXPECT_EQ(rows.at(1), "\"/home/ученик/снимки, осень/\"\"лист\"\".jpg\",0,,,,,,,,,");
+    EXPECT_EQ(rows.at(1), "\"/home/ученик/снимки, осень/\"\"лист\"\".jpg\",0,,,,,,,,,,,,,");
 }
 
 struct FieldCase {

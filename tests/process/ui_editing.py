@@ -1,7 +1,8 @@
 """Correcting a chain and taking the results out, through the real program
 with real X events: points clicked, one deleted with a right click, one
 moved by a drag, the move undone with Ctrl+Z, Start; the values must be
-those of the chain left. Ctrl+C puts them on the clipboard; Ctrl+Z after
+those of the chain left. Ctrl+C puts them and the coefficient's reading
+on the clipboard; Ctrl+Z after
 Start gives the editable chain back; a point moved then counts. The
 context menu of the right column and a picture saved with Ctrl+Shift+S.
 Started by ui_editing_test.sh.
@@ -11,6 +12,7 @@ kept there as context_menu.png and saved_picture.png."""
 
 import math
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -18,7 +20,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 
-from vantrel_e2e import (ZEROS, ScreenImage, check, click_at, expected_values, markers_at,  # noqa: E402
+from vantrel_e2e import (ZEROS, Failure, ScreenImage, check, click_at, expected_values, markers_at,  # noqa: E402
                          press, run_tests, running, screenshot, straightened_positions, wait_for,
                          whole_lengths, xdotool)
 
@@ -55,12 +57,66 @@ def raw_lengths(points):
     return [math.dist(a, b) for a, b in zip(points, points[1:])]
 
 
-def expected_table(points, canvas_width, values=None):
-    """The clipboard's rows for a chain clicked at points (canvas pixels)."""
+def prose_number(text):
+    return float(text.replace(",", ".").replace("\u2212", "-"))
+
+
+def reading_rows(description):
+    """The clipboard's reading rows for a chain of fewer than five segments,
+    with the chance band and p-value the scale's description gives in words
+    (two and four decimals): no interval, and too few segments to judge."""
+    band = re.search(r"между (\S+) и (\S+)\.", description)
+    p_value = re.search(r"p-значение (\S+) ", description)
+    check(band and p_value, f"no chance band or p-value in the reading's description {description!r}")
+    return ["95-процентный интервал коэффициента\t—",
+            ("Случайное расположение, 5-й и 95-й процентили",
+             (prose_number(band.group(1)), prose_number(band.group(2))), 0.005),
+            ("p-значение (гипотеза случайного расположения)", (prose_number(p_value.group(1)),), 0.00005),
+            "Вывод\tСлишком мало отрезков для вывода"]
+
+
+def row_matches(row, expected):
+    """A row equals a text, or, for a (label, numbers, tolerance) triple, is
+    that label and a value holding numbers with four decimals that round to
+    those given."""
+    if isinstance(expected, str):
+        return row == expected
+    label, numbers, tolerance = expected
+    if "\t" not in row:
+        return False
+    head, value = row.split("\t", 1)
+    found = re.findall(r"-?\d+\.\d{4}", value)
+    return (head == label and len(found) == len(numbers)
+            and all(abs(float(f) - n) <= tolerance for f, n in zip(found, numbers)))
+
+
+def wait_for_table(rows):
+    """Waits for the clipboard to hold the table; a failure shows what it held."""
+    seen = [""]
+
+    def holds():
+        seen[0] = clipboard()
+        return same_table(seen[0], rows)
+    try:
+        wait_for(holds, 15, "the clipboard's table")
+    except Failure:
+        raise Failure(f"the clipboard holds\n{seen[0]}\nexpected\n{rows}") from None
+
+
+def same_table(text, rows):
+    lines = text.split("\n")
+    return (len(lines) == len(rows) + 1 and lines[-1] == ""
+            and all(row_matches(line, row) for line, row in zip(lines, rows)))
+
+
+def expected_table(points, canvas_width, values=None, reading=None):
+    """The clipboard's rows for a chain clicked at points (canvas pixels):
+    texts, or what row_matches takes for the reading's figures."""
     rows = ["Изображение\tpics/flower.jpg", f"Число точек\t{len(points)}"]
     if values:
         rows += [f"Дисперсия\t{values[0].strip()}", f"Среднее\t{values[1].strip()}",
                  f"Коэф-т периодичности\t{values[2].strip()}"]
+        rows += reading
     rows.append("")
     lengths = raw_lengths(points)
     if values:
@@ -70,7 +126,7 @@ def expected_table(points, canvas_width, values=None):
     else:
         rows.append("Отрезок\tДлина на холсте (пикс.)")
         rows += [f"{i + 1}\t{length:.4f}" for i, length in enumerate(lengths)]
-    return "\n".join(rows) + "\n"
+    return rows
 
 
 def test_edit_undo_start_copy(binary, data):
@@ -105,9 +161,10 @@ def test_edit_undo_start_copy(binary, data):
               f"shown {values}, expected {expected}")
         check(program.stable_canvas() == canvas, "the canvas changed size after Start")
 
+        reading = wait_for(lambda: program.view().reading, 15, "the coefficient's reading beside the values")
         press("ctrl+c")
-        table = expected_table(chain, width, values)
-        wait_for(lambda: clipboard() == table, 15, f"the clipboard to hold\n{table}")
+        table = expected_table(chain, width, values, reading_rows(reading.acc.get_description() or ""))
+        wait_for_table(table)
 
         # Ctrl+Z after Start: the editable chain, zeros, "Старт".
         press("ctrl+z")
@@ -118,7 +175,7 @@ def test_edit_undo_start_copy(binary, data):
                  "the chain back where it was clicked", interval=0.2)
         press("ctrl+c")
         table = expected_table(chain, width)
-        wait_for(lambda: clipboard() == table, 15, f"the clipboard to hold\n{table}")
+        wait_for_table(table)
 
         # Now a move stays, and counts.
         last_to = (chain[-1][0] - width // 10, chain[-1][1] - height // 6)

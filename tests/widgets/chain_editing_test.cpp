@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include <unistd.h>
 
 #include "analysis/histogram_chart.h"
+#include "analysis/reading_scale.h"
 #include "analysis/results_table.h"
 #include "widget_test_support.h"
 #include "workspace/canvas_view.h"
@@ -404,16 +406,42 @@ void ChainEditingTest::copyPutsTheTableOnTheClipboard()
              QStringLiteral("Изображение\tpics/flower.jpg\nЧисло точек\t3\n\n"
                             "Отрезок\tДлина на холсте (пикс.)\n1\t50.0000\n2\t100.0000\n"));
     straighten();
+    QTRY_VERIFY(menu_->reading_scale()->has_reading());
     press_keys(QKeySequence(Qt::CTRL | Qt::Key_C));
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.at(2), QStringLiteral("Дисперсия\t") + menu_->variance_box()->text().trimmed());
     QCOMPARE(lines.at(3), QStringLiteral("Среднее\t") + menu_->mean_box()->text().trimmed());
     QCOMPARE(lines.at(4), QStringLiteral("Коэф-т периодичности\t") + menu_->coef_box()->text().trimmed());
-    QCOMPARE(lines.at(6), QStringLiteral("Отрезок\tДлина на холсте (пикс.)\tДлина после масштабирования"));
-    QCOMPARE(lines.at(7).section(QLatin1Char('\t'), 0, 1), QStringLiteral("1\t50.0000"));
+    // The reading after the values: two segments are too few for an
+    // interval; the chance band and p-value are figures; the reading is
+    // the sentence on the scale.
+    QCOMPARE(lines.at(5), QStringLiteral("95-процентный интервал коэффициента\t—"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Случайное расположение, 5-й и 95-й процентили\t"
+                                               "\\[-?\\d+\\.\\d{4}, -?\\d+\\.\\d{4}\\]$"))
+                 .match(lines.at(6))
+                 .hasMatch(),
+             qPrintable(lines.at(6)));
+    QVERIFY2(QRegularExpression(QStringLiteral("^p-значение \\(гипотеза случайного расположения\\)\t[01]\\.\\d{4}$"))
+                 .match(lines.at(7))
+                 .hasMatch(),
+             qPrintable(lines.at(7)));
+    QCOMPARE(lines.at(8), QStringLiteral("Вывод\t") + menu_->reading_scale()->sentence());
+    QCOMPARE(lines.at(8), QStringLiteral("Вывод\tСлишком мало отрезков для вывода"));
+    QCOMPARE(lines.at(9), QString());
+    QCOMPARE(lines.at(10), QStringLiteral("Отрезок\tДлина на холсте (пикс.)\tДлина после масштабирования"));
+    QCOMPARE(lines.at(11).section(QLatin1Char('\t'), 0, 1), QStringLiteral("1\t50.0000"));
     // Two whole-number lengths adding up to 0.8 of the canvas width, each rounded.
-    const int sum = lines.at(7).section(QLatin1Char('\t'), 2).toInt() + lines.at(8).section(QLatin1Char('\t'), 2).toInt();
+    const int sum = lines.at(11).section(QLatin1Char('\t'), 2).toInt() + lines.at(12).section(QLatin1Char('\t'), 2).toInt();
     QVERIFY2(std::abs(sum - 0.8 * canvas()->width()) <= 1.0, qPrintable(QString::number(sum)));
+
+    // In English, with headers and the reading in English too.
+    switch_to_english();
+    press_keys(QKeySequence(Qt::CTRL | Qt::Key_C));
+    const QStringList english = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(english.at(5), QStringLiteral("95 % interval of the coefficient\t—"));
+    QCOMPARE(english.at(6).section(QLatin1Char('\t'), 1), lines.at(6).section(QLatin1Char('\t'), 1));
+    QCOMPARE(english.at(7).section(QLatin1Char('\t'), 1), lines.at(7).section(QLatin1Char('\t'), 1));
+    QCOMPARE(english.at(8), QStringLiteral("Reading\tToo few segments to judge"));
 }
 
 void ChainEditingTest::saveResultsWritesTheCsvChosenInTheDialog()
@@ -421,6 +449,7 @@ void ChainEditingTest::saveResultsWritesTheCsvChosenInTheDialog()
     click({100, 100});
     click({130, 140});
     straighten();
+    QTRY_VERIFY(state().reading);
     // Named without its ending: the dialog adds ".csv".
     const QString chosen = scratch_.filePath(QStringLiteral("результаты"));
     SaveDialogAnswerer answer(chosen);
@@ -429,7 +458,21 @@ void ChainEditingTest::saveResultsWritesTheCsvChosenInTheDialog()
     const QByteArray written = file_bytes(chosen + QStringLiteral(".csv"));
     QCOMPARE(written, QByteArray::fromStdString(results_csv(chain_results(menu_->workspace()), false)));
     QVERIFY(written.startsWith("\xEF\xBB\xBF\xD0\x98"));  // the mark, then "И" of "Изображение"
-    QVERIFY(written.contains(("," + menu_->mean_box()->text().trimmed() + ",").toUtf8()));
+    const QStringList rows = QString::fromUtf8(written.mid(3)).split(QStringLiteral("\r\n"));
+    QCOMPARE(rows.size(), 4);  // the header, two points, and the empty end
+    QVERIFY2(rows[0].endsWith(QStringLiteral(",Дисперсия,Среднее,Коэф-т периодичности,"
+                                             "95-процентный интервал коэффициента,"
+                                             "\"Случайное расположение, 5-й и 95-й процентили\","
+                                             "p-значение (гипотеза случайного расположения),Вывод")),
+             qPrintable(rows[0]));
+    // The values as the boxes show them, then the reading: one segment.
+    const QString values = QStringLiteral(",%1,%2,%3,—,")
+                               .arg(menu_->variance_box()->text().trimmed(), menu_->mean_box()->text().trimmed(),
+                                    menu_->coef_box()->text().trimmed());
+    for (int row : {1, 2}) {
+        QVERIFY2(rows[row].contains(values), qPrintable(rows[row]));
+        QVERIFY2(rows[row].endsWith(QStringLiteral(",Слишком мало отрезков для вывода")), qPrintable(rows[row]));
+    }
     QVERIFY(!visible_top_level<QMessageBox>());
 
     // A cancelled dialog writes nothing.
