@@ -591,9 +591,31 @@ void ChainEditingTest::failingSaveChangesNothing()
 
 void ChainEditingTest::uploadShortcutOpensTheUploadDialog()
 {
-    SaveDialogAnswerer cancel{QString()};
+    click({100, 100});
+    click({200, 150});
+    {
+        SaveDialogAnswerer cancel{QString()};
+        press_keys(QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(cancel.title, QStringLiteral("Добавить фото"));
+    }
+    QCOMPARE(state().points.size(), 2u);
+    // The offscreen platform gives the focus back to no window by itself.
+    app_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app_.get()));
+    const std::size_t entries = state().img_names.size();
+
+    // A file chosen joins the catalogue and is shown on a new chain, as
+    // with the button.
+    const QString path = scratch_.filePath(QStringLiteral("shortcut upload.png"));
+    QVERIFY(QImage(40, 30, QImage::Format_RGB32).save(path, "PNG"));
+    SaveDialogAnswerer answer(path);
     press_keys(QKeySequence(Qt::CTRL | Qt::Key_O));
-    QCOMPARE(cancel.title, QStringLiteral("Добавить фото"));
+    QCOMPARE(answer.title, QStringLiteral("Добавить фото"));
+    QTRY_COMPARE(state().img_name.value_or(std::string()), path.toStdString());
+    QCOMPARE(state().img_names.size(), entries + 1);
+    QCOMPARE(state().img_names.back(), path.toStdString());
+    QVERIFY(state().points.empty());
+    QVERIFY(!visible_top_level<QMessageBox>());
 }
 
 QTEST_MAIN(ChainEditingTest)
