@@ -92,8 +92,10 @@ ChainResults chain_results(const Workspace& workspace)
     results.picture = s.img_name.value_or(std::string());
     const PictureHandle& source = s.source_img;
     for (const PointF& point : s.picture_points) {
+        // Points are kept on the working copy, which may have been shrunk
+        // on loading; the file's own size gives the photograph's pixels.
         results.photo_points.push_back(source ? photo_pixels(point, source->width, source->height,
-                                                             source->width, source->height)
+                                                             source->file_width, source->file_height)
                                               : point);
     }
     // The lengths between the points as clicked: before Start the lengths

@@ -206,6 +206,29 @@ TEST(ResultsCsv, OneRowPerPointWithItsPlaceInThePhotograph)
                     }));
 }
 
+// A photograph larger than the working copy: its points are given in the
+// file's pixels all the same.
+TEST(ResultsCsv, PointsOfAShrunkPhotographInItsOwnPixels)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig;
+    testing::write_picture("big.jpg", 3840, 2160);
+    rig.ui.next_file = "big.jpg";
+    rig.workspace.load_img(std::nullopt);
+    const PictureHandle& source = rig.workspace.state().source_img;
+    ASSERT_EQ(rig.workspace.state().img_name, "big.jpg");
+    ASSERT_EQ(source->width, 1920);  // three canvas pixels to two of the copy, one to three of the file
+    ASSERT_EQ(source->file_width, 3840);
+    rig.click(0, 0);
+    rig.click(640, 360);
+    rig.click(1279, 719);
+    const auto rows = lines_of(results_csv(chain_results(rig.workspace), true).substr(3), "\r\n");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1].substr(0, 22), "big.jpg,3,1,1.00,1.00,");
+    EXPECT_EQ(rows[2].substr(0, 28), "big.jpg,3,2,1921.00,1081.00,");
+    EXPECT_EQ(rows[3].substr(0, 28), "big.jpg,3,3,3838.00,2158.00,");
+}
+
 TEST(ResultsCsv, BeforeACalculationAndWithoutPoints)
 {
     ScratchDataDir data;
