@@ -26,6 +26,13 @@ void run_phase(const char* name, Phase&& phase)
 void Workspace::first_entry_setup()
 {
     session_.costil = 2;
+    if (start_picture_) {
+        // The command line's first picture, in place of the default one.
+        auto [name, working] = std::move(*start_picture_);
+        start_picture_.reset();
+        show_picture(name, std::move(working));
+        return;
+    }
     load_img(std::string(kDefaultPicture));
 }
 

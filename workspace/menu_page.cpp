@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "analysis/histogram_chart.h"
 #include "analysis/histogram_plan.h"
@@ -20,6 +21,7 @@
 #include "app/vantrel_app.h"
 #include "workspace/canvas_view.h"
 #include "workspace/edit_actions.h"
+#include "workspace/picture_drops.h"
 
 namespace vantrel {
 
@@ -83,6 +85,15 @@ MenuPage::MenuPage(QWidget* parent, VantrelApp& controller_window)
     edit_actions_ = new EditActions(*this);
     edit_actions_->offer_menu_on(right_column_);
     edit_actions_->offer_menu_on(chart_);
+    // Photographs dropped from a file manager open as uploads do.
+    new PictureDrops(this, [this](const std::vector<std::string>& paths) {
+        handle([&] { workspace_->open_pictures(paths, PictureArrival::drop); });
+    });
+    // The pictures named on the command line: the workspace opens on the first.
+    std::vector<std::string> named;
+    for (const std::filesystem::path& picture : controller_window.options().pictures)
+        named.push_back(picture.string());
+    handle([&] { workspace_->open_pictures(named, PictureArrival::command_line); });
 
     tick();
 }

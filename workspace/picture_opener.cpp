@@ -26,7 +26,7 @@ void PictureOpener::set_executor(std::shared_ptr<DecodeExecutor> executor)
     executor_ = std::move(executor);
 }
 
-void PictureOpener::request(const std::string& path, PictureArrival arrival, const FileStamp& stamp)
+void PictureOpener::request(std::vector<PictureToOpen> files, PictureArrival arrival)
 {
     std::uint64_t id = 0;
     {
@@ -35,16 +35,24 @@ void PictureOpener::request(const std::string& path, PictureArrival arrival, con
         slot_->finished.reset();  // an older outcome nobody took is void now
     }
     pending_ = true;
-    executor_->submit([slot = slot_, id, path, arrival, stamp] {
-        if (!still_newest(slot->lock, slot->newest, id))
-            return;  // replaced before it started
-        OpenedPicture done{path, arrival, nullptr, nullptr};
-        try {
-            auto working = std::make_shared<const Picture>(decode_working_copy(path));
-            require_unchanged(path, stamp);
-            done.working = std::move(working);
-        } catch (...) {
-            done.failure = std::current_exception();
+    executor_->submit([slot = slot_, id, files = std::move(files), arrival] {
+        OpenedPicture done{arrival, {}};
+        bool kept = false;
+        for (const PictureToOpen& file : files) {
+            if (!still_newest(slot->lock, slot->newest, id))
+                return;  // replaced before it was done
+            OpenedFile opened{file.path, nullptr, nullptr};
+            try {
+                const FileStamp stamp = file.stamp ? *file.stamp : check_picture_file(file.path);
+                auto working = std::make_shared<const Picture>(decode_working_copy(file.path));
+                require_unchanged(file.path, stamp);
+                if (!kept)
+                    opened.working = std::move(working);
+                kept = true;
+            } catch (...) {
+                opened.failure = std::current_exception();
+            }
+            done.files.push_back(std::move(opened));
         }
         const std::scoped_lock guard(slot->lock);
         if (slot->newest == id)

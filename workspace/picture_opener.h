@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "workspace/decode_executor.h"
 #include "workspace/picture.h"
@@ -17,15 +18,35 @@ namespace vantrel {
 enum class PictureArrival {
     catalogue_step,  // "<" or ">": the position has moved; the chain is cleared
     upload,          // the file dialog: the picture joins the catalogue; the chain is cleared
+    drop,            // files dropped on the workspace: each one that decodes joins the
+                     // catalogue and the first is shown as an upload is; the others are
+                     // reported together, and change nothing
+    command_line,    // pictures named at start-up: as dropped ones, and the workspace
+                     // opens on the first
 };
 
-// A picture asked for, once its decode has ended: the working copy, or why
-// there is none.
-struct OpenedPicture {
+// One file asked for, once its decode has ended: its working copy, or why
+// there is none. Of several files asked for together only the first that
+// decodes keeps its working copy; the others that decode have neither.
+struct OpenedFile {
     std::string path;
-    PictureArrival arrival = PictureArrival::upload;
     PictureHandle working;
     std::exception_ptr failure;
+
+    bool failed() const { return failure != nullptr; }
+};
+
+// A request, once the decodes of all its files have ended.
+struct OpenedPicture {
+    PictureArrival arrival = PictureArrival::upload;
+    std::vector<OpenedFile> files;  // in the order asked for; one for a step or an upload
+};
+
+// A file to decode: its stamp when check_picture_file has already looked
+// at it, otherwise the decode job looks first.
+struct PictureToOpen {
+    std::string path;
+    std::optional<FileStamp> stamp;
 };
 
 // Decodes the pictures the workspace is asked to open on the executor it
@@ -39,9 +60,9 @@ public:
 
     void set_executor(std::shared_ptr<DecodeExecutor> executor);
 
-    // Starts decoding path, which check_picture_file found as `stamp`; a
-    // file that is no longer so when its decode ends is refused.
-    void request(const std::string& path, PictureArrival arrival, const FileStamp& stamp);
+    // Starts decoding the files, one after another, as one request; a file
+    // that is no longer as it was stamped when its decode ends is refused.
+    void request(std::vector<PictureToOpen> files, PictureArrival arrival);
 
     // The newest request's outcome once its decode has ended, handed out
     // once; nothing before that.

@@ -95,7 +95,21 @@ void Workspace::open_picture(const std::string& path, PictureArrival arrival)
         ui_.report_error(picture_failure(error));
         return;
     }
-    opener_.request(path, arrival, stamp);
+    opener_.request({{path, stamp}}, arrival);
+    apply_opened_picture();
+    show_busy(opener_.pending());
+}
+
+void Workspace::open_pictures(const std::vector<std::string>& paths, PictureArrival arrival)
+{
+    if (paths.empty())
+        return;
+    // Each file is looked at in the decode job: nothing here can block on
+    // a slow disk, and a file refused is listed with those that fail to decode.
+    std::vector<PictureToOpen> files;
+    for (const std::string& path : paths)
+        files.push_back({path, std::nullopt});
+    opener_.request(std::move(files), arrival);
     apply_opened_picture();
     show_busy(opener_.pending());
 }
@@ -106,32 +120,63 @@ void Workspace::apply_opened_picture()
     if (!opened)
         return;
     show_busy(false);
-    if (opened->failure) {
-        try {
-            std::rethrow_exception(opened->failure);
-        } catch (const std::exception& error) {
-            ui_.report_error(picture_failure(error));
-        } catch (...) {
-            ui_.report_error(picture_failure(PictureError(opened->path, "cannot be decoded")));
-        }
+    if (opened->arrival == PictureArrival::drop || opened->arrival == PictureArrival::command_line) {
+        apply_opened_batch(*opened);
+        return;
+    }
+    OpenedFile& file = opened->files.at(0);
+    if (file.failed()) {
+        ui_.report_error(picture_failure(file.failure, file.path));
         return;
     }
     auto& s = state_;
     switch (opened->arrival) {
     case PictureArrival::upload:
-        s.img_names.push_back(opened->path);
-        show_picture(opened->path, std::move(opened->working));
+        s.img_names.push_back(file.path);
+        show_picture(file.path, std::move(file.working));
         // A new photograph starts a new chain, as a step through the catalogue does.
         restart();
         break;
     case PictureArrival::catalogue_step:
-        s.img_name = opened->path;
-        s.source_img = std::move(opened->working);
+        s.img_name = file.path;
+        s.source_img = std::move(file.working);
         stretch_source();
-        ui_.set_name_label(opened->path);
+        ui_.set_name_label(file.path);
         restart();
         break;
+    case PictureArrival::drop:
+    case PictureArrival::command_line:
+        break;
     }
+}
+
+void Workspace::apply_opened_batch(OpenedPicture& opened)
+{
+    auto& s = state_;
+    std::string failures;
+    std::optional<std::size_t> first;
+    for (std::size_t i = 0; i < opened.files.size(); ++i) {
+        const OpenedFile& file = opened.files[i];
+        if (file.failed()) {
+            failures += (failures.empty() ? "" : "\n") + picture_failure(file.failure, file.path);
+            continue;
+        }
+        s.img_names.push_back(file.path);
+        if (!first) {
+            first = i;
+            if (opened.arrival == PictureArrival::command_line)
+                s.counter = static_cast<int>(s.img_names.size()) - 1;
+        }
+    }
+    if (first) {
+        OpenedFile& file = opened.files[*first];
+        if (opened.arrival == PictureArrival::command_line)
+            start_picture_.emplace(file.path, file.working);
+        show_picture(file.path, std::move(file.working));
+        restart();
+    }
+    if (!failures.empty())
+        ui_.report_error(failures);
 }
 
 void Workspace::show_busy(bool busy)

@@ -37,6 +37,17 @@ std::string Workspace::picture_failure(const std::exception& error) const
            picture_problem_reason(picture->problem(), session_.english != 0);
 }
 
+std::string Workspace::picture_failure(const std::exception_ptr& failure, const std::string& path) const
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return picture_failure(error);
+    } catch (...) {
+        return picture_failure(PictureError(path, "cannot be decoded"));
+    }
+}
+
 void Workspace::restart()
 {
     history_.clear();

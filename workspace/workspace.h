@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "analysis/coefficient_reading.h"
 #include "workspace/canvas_model.h"
@@ -70,6 +71,15 @@ public:
     // decoded. A refusal is reported in the user's language and changes
     // nothing else; `arrival` says what showing the picture does.
     void open_picture(const std::string& path, PictureArrival arrival);
+    // Several pictures from outside at once (PictureArrival::drop or
+    // command_line), decoded one after another as one request: each one
+    // that decodes joins the catalogue and the first of them is shown, as
+    // an upload is; those that don't are reported together in one message,
+    // one line each worded as an upload's failure, and change nothing. For
+    // the command line the catalogue position moves to the picture shown,
+    // and the first entry into the workspace shows it in place of the
+    // default picture.
+    void open_pictures(const std::vector<std::string>& paths, PictureArrival arrival);
     // Where open_picture decodes; inline until the page gives another.
     void set_decode_executor(std::shared_ptr<DecodeExecutor> executor);
     // Whether a picture asked for has not been shown or refused yet.
@@ -156,6 +166,7 @@ private:
     void show_picture(const std::string& name, PictureHandle working);
     // Shows (or refuses) the picture open_picture asked for, once decoded.
     void apply_opened_picture();
+    void apply_opened_batch(OpenedPicture& opened);
     void show_busy(bool busy);
     void draw_picture();
     void stretch_source();
@@ -178,12 +189,16 @@ private:
     std::string start_busy_text() const;
     // What the user is told when a picture can't be shown, in their language.
     std::string picture_failure(const std::exception& error) const;
+    std::string picture_failure(const std::exception_ptr& failure, const std::string& path) const;
 
     WorkspaceUi& ui_;
     SessionFlags& session_;
     bool canvas_shown_ = true;
     PictureOpener opener_;
     bool busy_shown_ = false;
+    // The picture the first entry into the workspace shows, when the
+    // command line named one that could be shown.
+    std::optional<std::pair<std::string, PictureHandle>> start_picture_;
     Clock clock_;
     WorkspaceState state_;
     CanvasModel canvas_;
