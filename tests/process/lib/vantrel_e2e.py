@@ -337,10 +337,12 @@ class View:
 
 class Program:
     """One run of build/vantrel in its own copy of data/; with no data_dir,
-    in an empty folder of its own (an installed program finds its data)."""
+    in an empty folder of its own (an installed program finds its data).
+    `arguments` follow the program's name on its command line."""
 
-    def __init__(self, binary, data_dir, prepare=None):
+    def __init__(self, binary, data_dir, prepare=None, arguments=()):
         self.binary = binary
+        self.arguments = list(arguments)
         self.tmp = tempfile.mkdtemp(prefix="vantrel-e2e-")
         self.data = os.path.join(self.tmp, "data")
         if data_dir is None:
@@ -355,7 +357,7 @@ class Program:
 
     def start(self):
         with open(self.stderr_path, "wb") as err:
-            self.proc = subprocess.Popen([self.binary], cwd=self.data, stdout=subprocess.DEVNULL,
+            self.proc = subprocess.Popen([self.binary, *self.arguments], cwd=self.data, stdout=subprocess.DEVNULL,
                                          stderr=err, start_new_session=True)
         self.app_acc = wait_for(self._find_app, 30, "the program on the accessibility bus")
         # Openbox maximises the window at the first tick; wait for that and
@@ -686,8 +688,8 @@ class running:
     stopped (and its copy of data/ removed) however the block ends. On a
     failure the screen and the program's stderr are kept for inspection."""
 
-    def __init__(self, binary, data_dir, prepare=None):
-        self.program = Program(binary, data_dir, prepare)
+    def __init__(self, binary, data_dir, prepare=None, arguments=()):
+        self.program = Program(binary, data_dir, prepare, arguments)
 
     def __enter__(self):
         try:
