@@ -63,22 +63,24 @@ public:
     // Steps through the catalogue and opens the picture stepped to.
     void image_next(int x);
 
-    // Every picture that comes from outside (a catalogue step, an upload)
-    // arrives here. A file that is not a regular one is refused at once;
-    // the rest is decoded on the decode executor, and shown (or refused)
-    // when that has finished: at once with the inline executor, otherwise at
-    // the start of a later tick. A newer request replaces one still being
-    // decoded. A refusal is reported in the user's language and changes
-    // nothing else; `arrival` says what showing the picture does.
+    // Every picture that comes from outside arrives here or, several at once,
+    // through open_pictures; both go through the same opener and are shown in
+    // apply_opened_picture. A catalogue step or an upload: a file that is not a
+    // regular one is refused at once; the rest is decoded on the decode
+    // executor, and shown (or refused) when that has finished: at once with the
+    // inline executor, otherwise at the start of a later tick. A newer request
+    // replaces one still being decoded. A refusal is reported in the user's
+    // language and changes nothing else; `arrival` says what showing the
+    // picture does.
     void open_picture(const std::string& path, PictureArrival arrival);
     // Several pictures from outside at once (PictureArrival::drop or
-    // command_line), decoded one after another as one request: each one
-    // that decodes joins the catalogue and the first of them is shown, as
-    // an upload is; those that don't are reported together in one message,
-    // one line each worded as an upload's failure, and change nothing. For
-    // the command line the catalogue position moves to the picture shown,
-    // and the first entry into the workspace shows it in place of the
-    // default picture.
+    // command_line), decoded one after another as one request that a newer one
+    // replaces like any other: each one that decodes joins the catalogue and
+    // the first of them is shown, as an upload is; those that don't are
+    // reported together in one message, one line each worded as an upload's
+    // failure, and change nothing. For the command line the catalogue position
+    // moves to the picture shown, and the first entry into the workspace shows
+    // it in place of the default picture.
     void open_pictures(const std::vector<std::string>& paths, PictureArrival arrival);
     // Where open_picture decodes; inline until the page gives another.
     void set_decode_executor(std::shared_ptr<DecodeExecutor> executor);
