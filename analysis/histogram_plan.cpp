@@ -274,4 +274,8 @@ HistogramPlan plan_histogram(const std::vector<double>& lengths, const std::stri
     return plan;
 }
 
+const char* histogram_title(bool english) {
+    return english ? "Length distribution" : "Распределение длин";
+}
+
 }  // namespace vantrel

@@ -37,6 +37,9 @@ struct HistogramPlan {
 };
 
 constexpr int kHistogramBins = 20;
+
+// The chart's title in the interface's language (UTF-8).
+const char* histogram_title(bool english);
 constexpr int kHistogramTickStep = 20;  // spacing of the horizontal ticks
 
 // Chart size from the workspace page size: 0.8 x page width by page

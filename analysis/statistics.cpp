@@ -46,7 +46,7 @@ void Workspace::calculation_phase()
 {
     auto& s = state_;
     const auto [page_width, page_height] = ui_.page_size();
-    const char* title = in_language("Распределение длин", "Length distribution");
+    const char* title = histogram_title(session_.english != 0);
     ui_.show_histogram(plan_histogram(s.lengths, title, page_width, page_height));
     if (s.lengths_rescaled) {
         const ChainStatistics stats = chain_statistics(s.lengths);
