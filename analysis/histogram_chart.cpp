@@ -155,6 +155,11 @@ void HistogramChart::show_plan(const HistogramPlan& plan) {
     replot();
 }
 
+void HistogramChart::set_title(const QString& title) {
+    title_->setText(title);
+    replot();
+}
+
 QString HistogramChart::title_text() const { return title_->text(); }
 
 QVector<double> HistogramChart::bar_centres() const {

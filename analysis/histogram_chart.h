@@ -22,6 +22,8 @@ public:
     // Takes the plan's size as the widget's fixed size, replaces the bars,
     // ticks, ranges and title, and draws the chart at once.
     void show_plan(const HistogramPlan& plan);
+    // A new title for the chart on show (the language changed).
+    void set_title(const QString& title);
 
     // What is on show, for whoever reads the chart back.
     QCPBars* bars() const { return bars_; }

@@ -19,6 +19,12 @@ void CaptionTable::apply(bool english) const
                                           : ru_labels_[static_cast<int>(i)]);
 }
 
+QWidget* CaptionTable::widget_for(const QString& russian) const
+{
+    const auto at = ru_labels_.indexOf(russian);
+    return at < 0 ? nullptr : objs_[static_cast<std::size_t>(at)];
+}
+
 QString widget_text(const QWidget* widget)
 {
     if (const auto* label = qobject_cast<const QLabel*>(widget))

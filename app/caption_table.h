@@ -14,6 +14,9 @@ public:
     // Gives every widget its text in the language named.
     void apply(bool english) const;
 
+    // The widget whose Russian text is the one given, or nothing.
+    QWidget* widget_for(const QString& russian) const;
+
     const std::vector<QWidget*>& objs() const { return objs_; }
     const QStringList& ru_labels() const { return ru_labels_; }
     const QStringList& eng_labels() const { return eng_labels_; }

@@ -18,6 +18,10 @@ void style_button(QAbstractButton* button, const QFont& font, int width_chars, i
 void style_label(QLabel* label, const QFont& font, int width_chars = 0, int height_lines = 0,
                  bool sunken = false);
 
+// Gives every widget under root that was styled above its font at the
+// given point size, and the size in text units it was styled with.
+void set_text_points(QWidget* root, int points);
+
 constexpr int kBorderWidth = 3;
 
 }  // namespace vantrel

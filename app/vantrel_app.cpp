@@ -2,12 +2,13 @@
 
 #include <QScreen>
 #include <QScrollArea>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 #include <utility>
 
+#include "app/keyboard_actions.h"
 #include "app/look.h"
 #include "app/page.h"
+#include "app/page_stack.h"
 #include "app/window_geometry.h"
 #include "pages/author_page.h"
 #include "pages/start_page.h"
@@ -33,9 +34,8 @@ VantrelApp::VantrelApp(ProgramOptions options, QWidget* parent)
     outer->addWidget(container_, 1);
 
     // All pages share the cell and all get its size, so a page underneath
-    // keeps receiving resizes; the current one is raised on top.
-    stack_ = new QStackedLayout(container_);
-    stack_->setStackingMode(QStackedLayout::StackAll);
+    // keeps receiving resizes; only the current one is shown.
+    stack_ = new PageStack(container_);
 
     // The title and authors pages scroll on a screen too small for them
     // rather than hold the window larger than the screen; the workspace
@@ -53,11 +53,12 @@ VantrelApp::VantrelApp(ProgramOptions options, QWidget* parent)
             holder = area;
         }
         holders_[page] = holder;
-        stack_->addWidget(holder);
+        stack_->add_page(holder);
     };
     add_page(QStringLiteral("StartPage"), new StartPage(container_, *this), true);
     add_page(QStringLiteral("MenuPage"), new MenuPage(container_, *this), false);
     add_page(QStringLiteral("AuthorPage"), new AuthorPage(container_, *this), true);
+    keyboard_actions_ = std::make_unique<KeyboardActions>(*this);
     show_frame(QStringLiteral("StartPage"));
 }
 

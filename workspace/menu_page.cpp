@@ -7,8 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -20,8 +18,11 @@
 #include "app/look.h"
 #include "app/vantrel_app.h"
 #include "workspace/canvas_view.h"
+#include "workspace/control_column.h"
 #include "workspace/edit_actions.h"
+#include "workspace/keyboard_canvas.h"
 #include "workspace/picture_drops.h"
+#include "workspace/workspace_access.h"
 
 namespace vantrel {
 
@@ -82,6 +83,7 @@ MenuPage::MenuPage(QWidget* parent, VantrelApp& controller_window)
     build_left_column();
     columns->addWidget(left_column_, 0);
     build_right_column();
+    access_ = std::make_unique<WorkspaceAccess>(*this, controller_window.session().english != 0);
     edit_actions_ = new EditActions(*this);
     edit_actions_->offer_menu_on(right_column_);
     edit_actions_->offer_menu_on(chart_);
@@ -114,7 +116,11 @@ void MenuPage::build_left_column()
     auto* grid = new QGridLayout(left_column_);
     grid->setContentsMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth);
     grid->setSpacing(0);
-    canvas_view_ = new CanvasView(workspace_->canvas(), left_column_);
+    auto* canvas = new KeyboardCanvas(*workspace_, left_column_);
+    canvas->on_place_point = [this](int x, int y) {
+        handle([&] { workspace_->add_point(x, y); });
+    };
+    canvas_view_ = canvas;
     canvas_view_->setObjectName(QStringLiteral("canvas"));
     canvas_view_->on_resize = [this](int width, int height) {
         handle([&] { workspace_->resize_image(width, height); });
@@ -130,13 +136,9 @@ void MenuPage::build_left_column()
 void MenuPage::build_right_column()
 {
     // On a short screen the controls scroll; the canvas keeps the height.
-    auto* scroller = new QScrollArea(this);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    make_white(scroller);
+    auto* scroller = new ControlColumn(this);
     auto* column = new SizedFrame(scroller);
     right_column_ = column;
-    scroller->setWidget(column);
     static_cast<QBoxLayout*>(layout())->addWidget(scroller, 1);
     auto* rows = new QVBoxLayout(column);
     rows->setContentsMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth);
@@ -177,9 +179,7 @@ void MenuPage::build_right_column()
     reading_scale_ = new ReadingScale(column, {variance_caption, variance_box_, mean_caption,
                                                mean_box_, coef_caption, coef_box_},
                                       speed_caption);
-    // Wide enough for the controls, so only a short screen makes it scroll.
-    scroller->setMinimumWidth(column->minimumSizeHint().width() +
-                              scroller->verticalScrollBar()->sizeHint().width());
+    scroller->set_column(column);
 }
 
 QLabel* MenuPage::add_caption(QWidget* column, const QString& russian, const QString& english)
@@ -195,6 +195,8 @@ QLabel* MenuPage::add_value_box(QWidget* column)
 {
     auto* box = new QLabel(QStringLiteral("0"), column);
     style_label(box, workspace_font(), 18, 2, true);
+    // Read with the caption just above it.
+    static_cast<QLabel*>(captions_.objs().back())->setBuddy(box);
     static_cast<QBoxLayout*>(column->layout())->addWidget(box, 1, Qt::AlignCenter);
     return box;
 }
@@ -224,6 +226,7 @@ void MenuPage::build_speed_row(QWidget* column)
     slider_->setRange(500, 1000);
     slider_->setSingleStep(1);
     slider_->setFixedSize(200, 20);
+    static_cast<QLabel*>(captions_.objs().back())->setBuddy(slider_);
     layout->addWidget(value, 0, Qt::AlignHCenter);
     layout->addWidget(slider_, 0, Qt::AlignHCenter);
     connect(slider_, &QSlider::valueChanged, this, [this, value](int position) {
@@ -240,7 +243,7 @@ void MenuPage::build_selector_row(QWidget* column)
     make_white(row);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* previous = new QPushButton(QStringLiteral("<"), row);
+    auto* previous = previous_button_ = new QPushButton(QStringLiteral("<"), row);
     style_button(previous, workspace_font(), 3, 1);
     connect(previous, &QPushButton::clicked, this, &MenuPage::image_previous);
     layout->addWidget(previous);
@@ -258,7 +261,7 @@ void MenuPage::build_selector_row(QWidget* column)
     canvas_view_->on_left_release = [this](int x, int y) { handle([&] { workspace_->left_release(x, y); }); };
     canvas_view_->on_right_press = [this](int x, int y) { handle([&] { workspace_->right_press(x, y); }); };
 
-    auto* following = new QPushButton(QStringLiteral(">"), row);
+    auto* following = next_button_ = new QPushButton(QStringLiteral(">"), row);
     style_button(following, workspace_font(), 3, 1);
     connect(following, &QPushButton::clicked, this, &MenuPage::image_following);
     layout->addWidget(following);
@@ -274,6 +277,8 @@ void MenuPage::handle(Handler&& handler)
         report_error(error.what());
     }
     canvas_view_->sync();
+    if (access_)
+        access_->refresh();
 }
 
 void MenuPage::tick()
@@ -281,6 +286,8 @@ void MenuPage::tick()
     workspace_->tick();
     ++ticks_run_;
     canvas_view_->sync();
+    if (access_)
+        access_->refresh();
     tick_timer_.start();
 }
 
@@ -292,9 +299,13 @@ void MenuPage::menu()
 
 void MenuPage::lang()
 {
-    captions_.apply(controller.session().english == 0);
-    reading_scale_->set_english(controller.session().english == 0);
-    edit_actions_->set_language(controller.session().english == 0);
+    const bool english = controller.session().english == 0;
+    captions_.apply(english);
+    // A histogram already drawn takes the new title at once.
+    chart_->set_title(QString::fromUtf8(histogram_title(english)));
+    reading_scale_->set_english(english);
+    edit_actions_->set_language(english);
+    access_->use_language(english);
 }
 
 bool MenuPage::english() const
@@ -370,6 +381,8 @@ void MenuPage::set_values(const std::string& variance, const std::string& mean,
 void MenuPage::show_histogram(const HistogramPlan& plan)
 {
     chart_->show_plan(plan);
+    if (access_)
+        access_->histogram_shown(plan);
     // The chart fills its cell; its width sets the left column's.
     chart_->setMinimumSize(1, 1);
     chart_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

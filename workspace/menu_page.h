@@ -21,6 +21,7 @@ class EditActions;
 class HistogramChart;
 class ReadingScale;
 class SizedFrame;
+class WorkspaceAccess;
 
 // The measurement workspace page: the canvas with its histogram on the
 // left, the values, speed, picture selector and actions on the right. It
@@ -48,6 +49,8 @@ public:
     QSlider* speed_slider() const { return slider_; }
     QPushButton* start_button() const { return start_button_; }
     ReadingScale* reading_scale() const { return reading_scale_; }
+    QPushButton* previous_button() const { return previous_button_; }
+    QPushButton* next_button() const { return next_button_; }
     int ticks_run() const { return ticks_run_; }
     QWidget* right_column() const { return right_column_; }
     EditActions* edit_actions() const { return edit_actions_; }
@@ -113,6 +116,9 @@ private:
     QSlider* slider_ = nullptr;
     QPushButton* start_button_ = nullptr;
     ReadingScale* reading_scale_ = nullptr;
+    QPushButton* previous_button_ = nullptr;
+    QPushButton* next_button_ = nullptr;
+    std::unique_ptr<WorkspaceAccess> access_;
 };
 
 }  // namespace vantrel
