@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/error_report.h"
+#include "app/keyboard_actions.h"
 #include "app/look.h"
 #include "app/vantrel_app.h"
 #include "pages/page_header.h"
@@ -73,6 +74,7 @@ void StartPage::lang()
         session.english = 0;
     }
     controller.qt_texts().use_russian(session.english == 0);
+    controller.keyboard_actions().use_language(session.english != 0);
 }
 
 void StartPage::exit_button()
