@@ -48,6 +48,7 @@ VantrelApp::VantrelApp(ProgramOptions options, QWidget* parent)
             auto* area = new QScrollArea(container_);
             area->setFrameShape(QFrame::NoFrame);
             area->setWidgetResizable(true);
+            area->setFocusPolicy(Qt::NoFocus);  // Tab goes to the page's buttons
             area->setWidget(page);
             make_white(area);
             holder = area;

@@ -14,6 +14,8 @@ ControlColumn::ControlColumn(QWidget* parent) : QScrollArea(parent)
     setWidgetResizable(true);
     // The pane is kept as wide as the column needs.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes to the controls; one taking focus is scrolled into view.
+    setFocusPolicy(Qt::NoFocus);
     make_white(this);
 }
 
