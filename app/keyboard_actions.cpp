@@ -16,6 +16,17 @@ namespace vantrel {
 
 namespace {
 
+// A key that presses the button, while the button's page is on top (a
+// shortcut works only while its widget is shown and enabled). The button's
+// own shortcut would not do: Qt replaces it whenever the button's text
+// changes, as the start button's does.
+void press_with(QAbstractButton* target, const QKeySequence& key)
+{
+    auto* shortcut = new QShortcut(key, target);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, target, &QAbstractButton::animateClick);
+}
+
 QAbstractButton* button(const CaptionTable& captions, const QString& russian)
 {
     auto* found = qobject_cast<QAbstractButton*>(captions.widget_for(russian));
@@ -36,9 +47,6 @@ KeyboardActions::KeyboardActions(VantrelApp& app)
     for (QPushButton* each : app.findChildren<QPushButton*>())
         each->setAutoDefault(true);
 
-    // A button's own shortcut works while its page is on top (the pages
-    // underneath are hidden and disabled), and is reported to assistive
-    // technology as the button's key.
     auto* theory = new QShortcut(QKeySequence(Qt::Key_F1), &app);
     theory->setContext(Qt::WindowShortcut);
     QObject::connect(theory, &QShortcut::activated, start, &StartPage::theory);
@@ -46,20 +54,20 @@ KeyboardActions::KeyboardActions(VantrelApp& app)
         QStringLiteral("Open the theory (F1)"));
 
     QAbstractButton* authors_menu = button(authors->captions(), QStringLiteral("Меню"));
-    authors_menu->setShortcut(QKeySequence(Qt::Key_Escape));
+    press_with(authors_menu, QKeySequence(Qt::Key_Escape));
     tip(authors_menu, QStringLiteral("На титульную страницу (Esc)"),
         QStringLiteral("Back to the title page (Esc)"));
 
     const CaptionTable& work = menu->captions();
     QAbstractButton* work_menu = button(work, QStringLiteral("Меню"));
-    work_menu->setShortcut(QKeySequence(Qt::Key_Escape));
+    press_with(work_menu, QKeySequence(Qt::Key_Escape));
     tip(work_menu, QStringLiteral("На титульную страницу; точки будут убраны (Esc)"),
         QStringLiteral("Back to the title page; the points are cleared (Esc)"));
 
-    menu->previous_button()->setShortcut(QKeySequence(Qt::Key_PageUp));
+    press_with(menu->previous_button(), QKeySequence(Qt::Key_PageUp));
     tip(menu->previous_button(), QStringLiteral("Предыдущее изображение (PageUp)"),
         QStringLiteral("Previous picture (PageUp)"));
-    menu->next_button()->setShortcut(QKeySequence(Qt::Key_PageDown));
+    press_with(menu->next_button(), QKeySequence(Qt::Key_PageDown));
     tip(menu->next_button(), QStringLiteral("Следующее изображение (PageDown)"),
         QStringLiteral("Next picture (PageDown)"));
 
@@ -68,11 +76,8 @@ KeyboardActions::KeyboardActions(VantrelApp& app)
         QStringLiteral("Open a photograph of your own (Ctrl+O)"));
 
     QPushButton* start_button = menu->start_button();
-    start_button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
-    // Ctrl with the keypad's Enter as well.
-    auto* keypad_start = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), start_button);
-    keypad_start->setContext(Qt::WindowShortcut);
-    QObject::connect(keypad_start, &QShortcut::activated, start_button, &QAbstractButton::animateClick);
+    press_with(start_button, QKeySequence(Qt::CTRL | Qt::Key_Return));
+    press_with(start_button, QKeySequence(Qt::CTRL | Qt::Key_Enter));  // the keypad's Enter
     tip(start_button, QStringLiteral("Выпрямить цепочку и посчитать; после — начать заново (Ctrl+Enter)"),
         QStringLiteral("Straighten the chain and measure it; afterwards, start again (Ctrl+Enter)"));
 

@@ -225,6 +225,10 @@ private slots:
             return true;
         };
 
+        // Keys outlive changes of the buttons' texts: both languages once.
+        title_button(app, 5)->click();
+        title_button(app, 5)->click();
+
         // Underneath, the workspace's keys do nothing.
         const int counter = s.counter;
         QTest::keyClick(&app, Qt::Key_PageDown);
@@ -258,6 +262,12 @@ private slots:
         QTest::keyClick(&app, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
         QTRY_VERIFY(s.allow_add);  // and restarted
         QVERIFY(s.points.empty());
+        // Again, with the start button's text changed twice since.
+        menu.workspace().add_point(100, 100);
+        QTest::keyClick(&app, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(!s.allow_add);
+        QTest::keyClick(&app, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(s.allow_add);
 
         // Escape leaves the workspace as its Menu button does: reset.
         menu.workspace().add_point(100, 100);
