@@ -10,7 +10,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 
-from vantrel_e2e import (ZEROS, Failure, ScreenImage, alert_text, chain_points, check,  # noqa: E402
+from vantrel_e2e import (NEXT, PREVIOUS, ZEROS, Failure, ScreenImage, alert_text, chain_points, check,  # noqa: E402
                          check_demonstration_values, expected_values, has_cyrillic, markers_at, run_tests, running,
                          screenshot, straightened_positions, wait_for)
 
@@ -189,7 +189,7 @@ def test_catalogue_cycle(binary, data):
         def step(button):
             # A step may land on the picture already shown, so wait for the
             # step to be handled rather than for the name to change.
-            program.click_button(button)
+            program.click_button(*(NEXT if button == ">" else PREVIOUS))
             program.barrier()
             name = program.view().picture_name
             check(name in catalogue, f"after {button} the name reads {name!r}, not one of {catalogue}")

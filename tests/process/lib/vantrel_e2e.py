@@ -74,10 +74,17 @@ def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=True, timeout=30)
 
 
+def scale_factor():
+    """Qt's QT_SCALE_FACTOR for the program: the accessibility bus gives
+    places in Qt's scaled pixels, X in the screen's own."""
+    return float(os.environ.get("QT_SCALE_FACTOR") or 1)
+
+
 def click_at(x, y, button=1):
     # No --sync: it waits for the pointer to move, forever if it is there
     # already. The X server applies the move before the press either way.
-    xdotool("mousemove", int(x), int(y), "click", button)
+    scale = scale_factor()
+    xdotool("mousemove", int(x * scale), int(y * scale), "click", button)
 
 
 def press(*keys):
@@ -143,6 +150,13 @@ def screen_size():
     return int(out[0]), int(out[1])
 
 
+def scaled_screen_size():
+    """The screen in the pixels the accessibility bus reports."""
+    w, h = screen_size()
+    scale = scale_factor()
+    return int(w / scale), int(h / scale)
+
+
 def screenshot(path, crop=None):
     """Saves the screen (or crop=(x, y, w, h) of it) as a PNG."""
     args = ["import", "-silent", "-window", "root"]
@@ -200,6 +214,24 @@ class Node:
             if child is not None:
                 self.children.append(Node(child, self))
 
+    def has_state(self, state):
+        try:
+            return self.acc.get_state_set().contains(state)
+        except GLib.Error:
+            return False
+
+    @property
+    def showing(self):
+        return self.has_state(Atspi.StateType.SHOWING)
+
+    @property
+    def focused(self):
+        return self.has_state(Atspi.StateType.FOCUSED)
+
+    @property
+    def description(self):
+        return self.acc.get_description() or ""
+
     @property
     def centre(self):
         return self.x + self.w // 2, self.y + self.h // 2
@@ -222,6 +254,13 @@ class Node:
     def texts(self):
         return [n.name for n in self.walk() if n.role in ("label", "push button") and n.name]
 
+
+
+# The picture selector's buttons, named by what they do, and the prefix of
+# the picture name label's name, in either language.
+PREVIOUS = ("Предыдущее изображение", "Previous picture")
+NEXT = ("Следующее изображение", "Next picture")
+PICTURE_LABEL = ("Изображение: ", "Picture: ")
 
 
 class View:
@@ -259,6 +298,15 @@ class View:
     def title(self):
         return self.window.name
 
+    def focused(self):
+        """The object with the keyboard's focus on the page shown, or None."""
+        found = [n for n in self.page(self.current).walk() if n.focused]
+        return found[0] if found else None
+
+    @property
+    def histogram(self):
+        return self.pages["workspace"].children[0].children[1]
+
     def page(self, kind):
         return self.pages[kind]
 
@@ -282,10 +330,17 @@ class View:
         return node
 
     def value_after(self, captions):
+        """The value shown in the box under one of the captions, as the box
+        shows it (right-aligned in ten characters). A box is read with its
+        caption: "Дисперсия 5.9839"."""
         column = self.right_column.children
         for i, node in enumerate(column):
             if node.role == "label" and node.name in captions:
-                return column[i + 1].name
+                box = column[i + 1].name
+                prefix = node.name + " "
+                if not box.startswith(prefix):
+                    raise Failure(f"the box under {node.name!r} is named {box!r}")
+                return box[len(prefix):].rjust(10)
         raise LookupError(f"no caption among {captions}")
 
     @property
@@ -307,13 +362,18 @@ class View:
     def selector_row(self):
         for node in self.right_column.children:
             names = [c.name for c in node.children]
-            if names[:1] == ["<"] and names[-1:] == [">"]:
+            if names[:1] and names[0] in PREVIOUS and names[-1] in NEXT:
                 return node
         raise LookupError("no picture selector")
 
     @property
     def picture_name(self):
-        return self.selector_row.children[1].name
+        """The picture's path, as its label (read "Изображение: PATH") shows it."""
+        name = self.selector_row.children[1].name
+        for prefix in PICTURE_LABEL:
+            if name.startswith(prefix):
+                return name[len(prefix):]
+        raise Failure(f"the picture name label is named {name!r}")
 
     @property
     def slider(self):
@@ -362,8 +422,8 @@ class Program:
         self.app_acc = wait_for(self._find_app, 30, "the program on the accessibility bus")
         # Openbox maximises the window at the first tick; wait for that and
         # for the title page.
-        sw, sh = screen_size()
-        wait_for(lambda: self.view().window.w == sw and self.view().current == "title", 30,
+        sw, sh = scaled_screen_size()
+        wait_for(lambda: abs(self.view().window.w - sw) <= 1 and self.view().current == "title", 30,
                  "the maximised window with the title page")
         return self
 
