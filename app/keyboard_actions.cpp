@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QKeySequence>
-#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -72,8 +71,8 @@ KeyboardActions::KeyboardActions(VantrelApp& app)
         QStringLiteral("Next picture (PageDown)"));
 
     tip(button(work, QStringLiteral("Добавить фото")),
-        QStringLiteral("Открыть свою фотографию (Ctrl+O)"),
-        QStringLiteral("Open a photograph of your own (Ctrl+O)"));
+        QStringLiteral("Открыть свою фотографию"),
+        QStringLiteral("Open a photograph of your own"));
 
     QPushButton* start_button = menu->start_button();
     press_with(start_button, QKeySequence(Qt::CTRL | Qt::Key_Return));
@@ -87,22 +86,13 @@ KeyboardActions::KeyboardActions(VantrelApp& app)
         QStringLiteral("Программа сама отметит точки на цветке"),
         QStringLiteral("Watch the program mark the points on the flower"));
 
-    for (QLabel* box : {menu->variance_box(), menu->mean_box(), menu->coef_box()}) {
-        tip(box, QStringLiteral("Ctrl+C — копировать результаты, Ctrl+S — сохранить их в файл"),
-            QStringLiteral("Ctrl+C copies the results, Ctrl+S saves them to a file"));
-    }
-
     tip(menu->canvas_view(),
-        QStringLiteral("Щелчок — поставить точку; правый щелчок по точке — убрать её; "
-                       "перетащить точку — сдвинуть.\n"
+        QStringLiteral("Щелчок — поставить точку.\n"
                        "С клавиатуры: стрелки ведут перекрестие (с Shift — на 10), "
-                       "Enter или пробел ставят точку.\n"
-                       "Ctrl+Z — отменить, Ctrl+Y или Ctrl+Shift+Z — вернуть, "
-                       "Ctrl+Shift+S — сохранить снимок."),
-        QStringLiteral("Click: place a point; right-click a point: remove it; drag a point: move it.\n"
+                       "Enter или пробел ставят точку."),
+        QStringLiteral("Click: place a point.\n"
                        "Keyboard: the arrows move the crosshair (with Shift by 10), "
-                       "Enter or Space places a point.\n"
-                       "Ctrl+Z undo, Ctrl+Y or Ctrl+Shift+Z redo, Ctrl+Shift+S save the picture."));
+                       "Enter or Space places a point."));
 
     use_language(app.session().english != 0);
 }

@@ -7,6 +7,7 @@
 #include <QSlider>
 
 #include "analysis/histogram_chart.h"
+#include "analysis/reading_scale.h"
 #include "workspace/access_texts.h"
 #include "workspace/keyboard_canvas.h"
 #include "workspace/menu_page.h"
@@ -15,14 +16,17 @@ namespace vantrel {
 
 namespace {
 
-// The canvas and the histogram are plain widgets to Qt, which would report
-// them as unnamed fillers; they are a canvas and a chart.
+// The canvas, the histogram and the coefficient's scale are plain widgets
+// to Qt, which would report them as fillers, objects a screen reader passes
+// over; they are a canvas and two charts.
 QAccessibleInterface* workspace_interface(const QString&, QObject* object)
 {
     if (auto* canvas = qobject_cast<CanvasView*>(object))
         return new QAccessibleWidget(canvas, QAccessible::Canvas);
     if (auto* chart = qobject_cast<HistogramChart*>(object))
         return new QAccessibleWidget(chart, QAccessible::Chart);
+    if (auto* reading = qobject_cast<ReadingScale*>(object))
+        return new QAccessibleWidget(reading, QAccessible::Chart);
     return nullptr;
 }
 

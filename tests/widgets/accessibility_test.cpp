@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "analysis/histogram_chart.h"
+#include "analysis/reading_scale.h"
 #include "pages/author_page.h"
 #include "widget_test_support.h"
 #include "workspace/control_column.h"
@@ -114,6 +115,7 @@ private slots:
         auto* canvas = qobject_cast<KeyboardCanvas*>(menu.canvas_view());
         QCOMPARE(QAccessible::queryAccessibleInterface(canvas)->role(), QAccessible::Canvas);
         QCOMPARE(QAccessible::queryAccessibleInterface(menu.chart())->role(), QAccessible::Chart);
+        QCOMPARE(QAccessible::queryAccessibleInterface(menu.reading_scale())->role(), QAccessible::Chart);
 
         QCOMPARE(accessible(canvas, QAccessible::Name), QStringLiteral("Снимок для разметки точек"));
         const CanvasPixel middle = canvas->crosshair();
@@ -150,17 +152,20 @@ private slots:
 
         // English: every name at once, and the histogram already drawn is retitled.
         menu.menu();
+        title_button(app, 2)->click();
         for (int x : {100, 200, 300, 400})
             menu.workspace().add_point(x, 200);
         menu.start_button()->click();
         QTRY_COMPARE(accessible(menu.coef_box(), QAccessible::Name),
                      QStringLiteral("Коэф-т периодичности 1.0000"));
         const QString drawn_bins = accessible(menu.chart(), QAccessible::Description);
+        QTRY_VERIFY(accessible(menu.reading_scale(), QAccessible::Name).startsWith(QStringLiteral("Шкала коэффициента. ")));
         app.show_frame(QStringLiteral("StartPage"));
         click_language(app);
         QCOMPARE(menu.chart()->title_text(), QStringLiteral("Length distribution"));
         QCOMPARE(accessible(menu.chart(), QAccessible::Name), QStringLiteral("Length distribution"));
         QCOMPARE(accessible(menu.chart(), QAccessible::Description), drawn_bins);
+        QVERIFY(accessible(menu.reading_scale(), QAccessible::Name).startsWith(QStringLiteral("Coefficient scale. ")));
         QCOMPARE(accessible(canvas, QAccessible::Name), QStringLiteral("Picture for marking points"));
         QVERIFY(accessible(canvas, QAccessible::Description).contains(QStringLiteral("; 4 points; crosshair ")));
         QCOMPARE(accessible(menu.coef_box(), QAccessible::Name), QStringLiteral("Periodicity coefficient 1.0000"));
@@ -171,7 +176,9 @@ private slots:
 
         click_language(app);
         QCOMPARE(menu.chart()->title_text(), QStringLiteral("Распределение длин"));
+        QCOMPARE(accessible(menu.chart(), QAccessible::Name), QStringLiteral("Распределение длин"));
         QCOMPARE(accessible(menu.mean_box(), QAccessible::Name), QStringLiteral("Среднее ") + mean);
+        QVERIFY(accessible(menu.reading_scale(), QAccessible::Name).startsWith(QStringLiteral("Шкала коэффициента. ")));
     }
 
     void everyControlHasANameOnEveryPage()
@@ -207,13 +214,9 @@ private slots:
             {caption_button(menu.captions(), QStringLiteral("Меню")), "Esc"},
             {menu.previous_button(), "PageUp"},
             {menu.next_button(), "PageDown"},
-            {caption_button(menu.captions(), QStringLiteral("Добавить фото")), "Ctrl+O"},
             {menu.start_button(), "Ctrl+Enter"},
-            {menu.variance_box(), "Ctrl+C"},
-            {menu.variance_box(), "Ctrl+S"},
-            {menu.canvas_view(), "Ctrl+Z"},
-            {menu.canvas_view(), "Ctrl+Y"},
-            {menu.canvas_view(), "Ctrl+Shift+S"},
+            {menu.canvas_view(), "Shift"},
+            {menu.canvas_view(), "Enter"},
         };
         for (bool english : {false, true}) {
             for (const Tip& tip : tips) {
