@@ -77,6 +77,11 @@ ReadingScale::ReadingScale(QWidget* column, std::vector<QWidget*> values, QWidge
     below_->installEventFilter(this);
 }
 
+QSize ReadingScale::room_to_lie()
+{
+    return {kLengthMin + 2 * kClearance, sizes(1.0).content + 4 + 2 * kClearance};
+}
+
 void ReadingScale::show_reading(const ReadingDisplay& reading, bool english)
 {
     reading_ = reading;

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -38,6 +39,11 @@ public:
     // values: the value captions and boxes, the coefficient box last;
     // below: the row under the coefficient box.
     ReadingScale(QWidget* column, std::vector<QWidget*> values, QWidget* below);
+
+    // The room, clear of other widgets, in which the scale lies across a
+    // column at its smallest; a column without gaps between its rows keeps
+    // one for it.
+    static QSize room_to_lie();
 
     void show_reading(const ReadingDisplay& reading, bool english);
     void clear_reading();

@@ -1,8 +1,11 @@
 #include "workspace/control_column.h"
 
+#include <QBoxLayout>
 #include <QLayout>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSpacerItem>
+#include <stdexcept>
 
 #include "app/look.h"
 
@@ -17,6 +20,13 @@ ControlColumn::ControlColumn(QWidget* parent) : QScrollArea(parent)
     // Tab goes to the controls; one taking focus is scrolled into view.
     setFocusPolicy(Qt::NoFocus);
     make_white(this);
+}
+
+ControlColumn::~ControlColumn()
+{
+    // The layout deletes the items it holds; the room is ours.
+    if (room_ && widget())
+        widget()->layout()->removeItem(room_.get());
 }
 
 void ControlColumn::set_column(QWidget* column)
@@ -35,9 +45,34 @@ void ControlColumn::resizeEvent(QResizeEvent* event)
         fit(height());
 }
 
+void ControlColumn::keep_room_under(QWidget* row, QSize room)
+{
+    auto* rows = qobject_cast<QBoxLayout*>(row->parentWidget()->layout());
+    if (!rows || rows->indexOf(row) < 0)
+        throw std::logic_error("keep_room_under: not a row of the column");
+    room_row_ = row;
+    room_ = std::make_unique<QSpacerItem>(room.width(), room.height(), QSizePolicy::Fixed,
+                                          QSizePolicy::Fixed);
+}
+
+// The room is an item of the column's layout only while it is kept: even
+// an empty item would add a gap of its own.
+void ControlColumn::use_room(bool wanted)
+{
+    if (!room_)
+        return;
+    auto* rows = static_cast<QBoxLayout*>(widget()->layout());
+    const bool in_layout = rows->indexOf(room_.get()) >= 0;
+    if (wanted && !in_layout)
+        rows->insertItem(rows->indexOf(room_row_) + 1, room_.get());
+    else if (!wanted && in_layout)
+        rows->removeItem(room_.get());
+}
+
 bool ControlColumn::fits_at(int points, int spacing, int available_height)
 {
     widget()->layout()->setSpacing(spacing);
+    use_room(points < kFullPoints);
     set_text_points(widget(), points);
     // Style sheets add their borders when a widget is polished, which a
     // page underneath has not been yet; and a row (the selector, the
@@ -53,17 +88,19 @@ bool ControlColumn::fits_at(int points, int spacing, int available_height)
 
 // The column as built if it fits. Otherwise the rows give up the fixed
 // gaps between them (they still share whatever height is spare), and the
-// texts take the largest size at which the whole column fits: a column is
-// taller the larger its texts, so halve the range each time.
+// texts take the largest size at which the whole column fits: below the
+// full size, with the room kept; and as a column is taller the larger its
+// texts, halving the range each time.
 void ControlColumn::fit(int available_height)
 {
     if (!widget())
         return;
     fitted_height_ = available_height;
     int low = kSmallestPoints, high = kFullPoints;
-    if (fits_at(high, full_spacing_, available_height)) {
+    if (fits_at(high, full_spacing_, available_height) || fits_at(high, 0, available_height)) {
         low = high;
     } else {
+        high = kFullPoints - 1;
         while (low < high) {
             const int middle = (low + high + 1) / 2;
             if (fits_at(middle, 0, available_height))

@@ -179,6 +179,7 @@ void MenuPage::build_right_column()
     reading_scale_ = new ReadingScale(column, {variance_caption, variance_box_, mean_caption,
                                                mean_box_, coef_caption, coef_box_},
                                       speed_caption);
+    scroller->keep_room_under(coef_box_, ReadingScale::room_to_lie());
     scroller->set_column(column);
 }
 

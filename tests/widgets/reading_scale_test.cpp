@@ -117,6 +117,10 @@ private slots:
         QTest::newRow("1366x768") << QSize(1366, 768) << int(Qt::Vertical);
         // Deep gaps between the rows: the scale lies under the coefficient box.
         QTest::newRow("1920x1600") << QSize(1920, 1600) << int(Qt::Horizontal);
+        // Short windows, whose column goes with smaller texts: it keeps a
+        // room under the coefficient box (1280x720 at 150 % is 853x480).
+        QTest::newRow("1024x600") << QSize(1024, 600) << int(Qt::Horizontal);
+        QTest::newRow("853x467") << QSize(853, 467) << int(Qt::Horizontal);
     }
 
     void takesFreeSpaceAndMovesNothing()
