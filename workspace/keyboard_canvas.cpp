@@ -74,11 +74,17 @@ void KeyboardCanvas::keyPressEvent(QKeyEvent* event)
         CanvasView::keyPressEvent(event);
         return;
     }
+    if (pointer_last_) {
+        pointer_last_ = false;
+        update();
+    }
     event->accept();
 }
 
 void KeyboardCanvas::focusInEvent(QFocusEvent* event)
 {
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        pointer_last_ = false;
     update();
     CanvasView::focusInEvent(event);
 }
@@ -94,9 +100,10 @@ void KeyboardCanvas::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         const QPoint at = event->position().toPoint();
         crosshair_.put({at.x(), at.y()}, width(), height());
-        if (hasFocus())
-            update();
     }
+    pointer_last_ = true;
+    if (hasFocus())
+        update();
     CanvasView::mousePressEvent(event);
 }
 
@@ -110,7 +117,7 @@ void KeyboardCanvas::resizeEvent(QResizeEvent* event)
 void KeyboardCanvas::paintEvent(QPaintEvent* event)
 {
     CanvasView::paintEvent(event);
-    if (!hasFocus())
+    if (!hasFocus() || pointer_last_)
         return;
     QPainter painter(this);
     paint_focus(painter);

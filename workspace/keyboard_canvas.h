@@ -15,8 +15,10 @@ class Workspace;
 // canvas pixel (with Shift ten); Enter or Space places a point there as a
 // click on that pixel would. Frame and crosshair are painted over the
 // display list, never put in it, so a snapshot or a saved picture has
-// neither. A click moves the crosshair to the clicked pixel; when the canvas
-// changes size the crosshair stays over the same feature of the picture.
+// neither. A click moves the crosshair to the clicked pixel and hides frame
+// and crosshair (they would cover the marker just placed) until a key is
+// used on the canvas or Tab brings the focus back; when the canvas changes
+// size the crosshair stays over the same feature of the picture.
 class KeyboardCanvas : public CanvasView {
     Q_OBJECT
 public:
@@ -41,6 +43,7 @@ private:
 
     const Workspace& workspace_;
     Crosshair crosshair_;
+    bool pointer_last_ = false;  // the mouse, not a key, was used on the canvas last
 };
 
 }  // namespace vantrel

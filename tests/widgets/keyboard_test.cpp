@@ -191,6 +191,41 @@ private slots:
         QCOMPARE(saved.pixelColor(at.x + 18, at.y), unfocused.pixelColor(at.x + 18, at.y));
     }
 
+    void aClickHidesTheCrosshairUntilAKeyIsUsed()
+    {
+        VantrelApp app;
+        QVERIFY(enter_workspace(app));
+        KeyboardCanvas* canvas = canvas_of(*menu_page(app));
+        canvas->setFocus(Qt::TabFocusReason);
+        const auto shows_crosshair = [canvas] {
+            const QImage image = canvas->grab().toImage();
+            const CanvasPixel at = canvas->crosshair();
+            for (const QPoint p : {QPoint(1, canvas->height() / 2), QPoint(at.x + 18, at.y)}) {
+                const QColor c = image.pixelColor(p);
+                if (std::abs(c.red() - 0xff) > 40 || std::abs(c.green() - 0xd4) > 40 || c.blue() > 60)
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(shows_crosshair());
+
+        // A click places its marker under the pointer; nothing covers it.
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(200, 150));
+        QVERIFY(canvas->hasFocus());
+        QCOMPARE(canvas->crosshair(), (CanvasPixel{200, 150}));
+        QVERIFY(!shows_crosshair());
+        // An arrow shows them again, one pixel on from the click.
+        QTest::keyClick(canvas, Qt::Key_Right);
+        QCOMPARE(canvas->crosshair(), (CanvasPixel{201, 150}));
+        QVERIFY(shows_crosshair());
+        // As does Tab coming back to the canvas after a click.
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(300, 150));
+        QVERIFY(!shows_crosshair());
+        menu_page(app)->speed_slider()->setFocus(Qt::TabFocusReason);
+        canvas->setFocus(Qt::TabFocusReason);
+        QVERIFY(shows_crosshair());
+    }
+
     void theCrosshairStaysOnItsFeatureWhenTheWindowChangesSize()
     {
         VantrelApp app;
