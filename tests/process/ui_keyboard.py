@@ -176,6 +176,9 @@ def test_keyboard_only_measurement(binary, data):
         check(program.view().values == ZEROS, "values shown before Start")
 
         if SHOTS:
+            # The crosshair off the last marker, aiming at the next flower.
+            keys(*moves(LONG * 6, -LONG * 2))
+            wait_for(lambda: crosshair(program)[0] != points[-1], 10, "the crosshair to move on")
             screenshot(os.path.join(SHOTS, "keyboard_marking.png"))
 
         # Start from the keyboard, then read the values over the bus.
