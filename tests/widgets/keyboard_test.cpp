@@ -288,6 +288,9 @@ private slots:
         QTRY_COMPARE(s.counter, (counter + 1) % int(s.img_names.size()));
         QTest::keyClick(&app, Qt::Key_PageUp);
         QTRY_COMPARE(s.counter, counter);
+        // The picture is decoded off the GUI thread; once it is shown, the
+        // chain below is drawn on it.
+        QTRY_VERIFY(!menu.workspace().picture_pending());
 
         menu.workspace().add_point(100, 100);
         menu.workspace().add_point(300, 140);
