@@ -87,12 +87,15 @@ KeyboardActions::KeyboardActions(VantrelApp& app)
         QStringLiteral("Watch the program mark the points on the flower"));
 
     tip(menu->canvas_view(),
-        QStringLiteral("Щелчок — поставить точку.\n"
+        QStringLiteral("Щелчок — поставить точку; правый щелчок по точке — убрать её; "
+                       "перетащить точку — сдвинуть.\n"
                        "С клавиатуры: стрелки ведут перекрестие (с Shift — на 10), "
-                       "Enter или пробел ставят точку."),
-        QStringLiteral("Click: place a point.\n"
+                       "Enter или пробел ставят точку, Delete убирает ближайшую к нему.\n"
+                       "Ctrl+Z — отменить, Ctrl+Y или Ctrl+Shift+Z — вернуть."),
+        QStringLiteral("Click: place a point; right-click a point: remove it; drag a point: move it.\n"
                        "Keyboard: the arrows move the crosshair (with Shift by 10), "
-                       "Enter or Space places a point."));
+                       "Enter or Space places a point, Delete removes the one nearest to it.\n"
+                       "Ctrl+Z undo, Ctrl+Y or Ctrl+Shift+Z redo."));
 
     use_language(app.session().english != 0);
 }

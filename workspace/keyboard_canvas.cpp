@@ -70,6 +70,12 @@ void KeyboardCanvas::keyPressEvent(QKeyEvent* event)
             on_place_point(at.x, at.y);
         }
         break;
+    case Qt::Key_Delete:
+        if (!event->isAutoRepeat() && on_delete_point) {
+            const CanvasPixel at = crosshair();
+            on_delete_point(at.x, at.y);
+        }
+        break;
     default:
         CanvasView::keyPressEvent(event);
         return;

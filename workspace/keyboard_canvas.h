@@ -13,7 +13,8 @@ class Workspace;
 // click, so the mouse's way of working looks as it always did) and then
 // shows a focus frame and a crosshair. The arrow keys move the crosshair a
 // canvas pixel (with Shift ten); Enter or Space places a point there as a
-// click on that pixel would. Frame and crosshair are painted over the
+// click on that pixel would, and Delete removes the point nearest to it as
+// a right click on its marker would. Frame and crosshair are painted over the
 // display list, never put in it, so a snapshot or a saved picture has
 // neither. A click moves the crosshair to the clicked pixel and hides frame
 // and crosshair (they would cover the marker just placed) until a key is
@@ -26,6 +27,8 @@ public:
 
     // A point for the pixel under the crosshair (Enter or Space).
     std::function<void(int x, int y)> on_place_point;
+    // The point nearest the crosshair to be deleted (Delete).
+    std::function<void(int x, int y)> on_delete_point;
 
     CanvasPixel crosshair() const;
 

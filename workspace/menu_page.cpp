@@ -117,6 +117,9 @@ void MenuPage::build_left_column()
     grid->setContentsMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth);
     grid->setSpacing(0);
     auto* canvas = new KeyboardCanvas(*workspace_, left_column_);
+    canvas->on_delete_point = [this](int x, int y) {
+        handle([&] { workspace_->delete_nearest_point(x, y); });
+    };
     canvas->on_place_point = [this](int x, int y) {
         handle([&] { workspace_->add_point(x, y); });
     };

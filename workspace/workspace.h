@@ -133,6 +133,9 @@ public:
     void pointer_drag(int x, int y);
     void left_release(int x, int y);
     void right_press(int x, int y);
+    // The Delete key with the keyboard's crosshair at (x, y): the point
+    // nearest to it is deleted, the edit a right press on its marker makes.
+    bool delete_nearest_point(double x, double y);
     void cancel_gesture();
     bool dragging() const { return gesture_ && gesture_->dragging; }
 

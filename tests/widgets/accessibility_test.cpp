@@ -217,6 +217,8 @@ private slots:
             {menu.start_button(), "Ctrl+Enter"},
             {menu.canvas_view(), "Shift"},
             {menu.canvas_view(), "Enter"},
+            {menu.canvas_view(), "Delete"},
+            {menu.canvas_view(), "Ctrl+Z"},
         };
         for (bool english : {false, true}) {
             for (const Tip& tip : tips) {

@@ -191,6 +191,40 @@ private slots:
         QCOMPARE(saved.pixelColor(at.x + 18, at.y), unfocused.pixelColor(at.x + 18, at.y));
     }
 
+    void deleteRemovesThePointNearestTheCrosshair()
+    {
+        VantrelApp app;
+        QVERIFY(enter_workspace(app));
+        MenuPage& menu = *menu_page(app);
+        KeyboardCanvas* canvas = canvas_of(menu);
+        const WorkspaceState& s = menu.workspace().state();
+        canvas->setFocus(Qt::TabFocusReason);
+        const CanvasPixel at = canvas->crosshair();
+        // None under the crosshair; the middle one is nearest.
+        menu.workspace().add_point(at.x - 200, at.y);
+        menu.workspace().add_point(at.x + 30, at.y - 40);
+        menu.workspace().add_point(at.x + 200, at.y + 10);
+        const std::vector<PointF> chain = s.points;
+
+        QTest::keyClick(canvas, Qt::Key_Delete);
+        QCOMPARE(s.points, (std::vector<PointF>{chain[0], chain[2]}));
+        QCOMPARE(s.point_obj.size(), 2u);
+        // A held key deletes one point, not one per repeat.
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(canvas, &repeat);
+        QCOMPARE(s.points.size(), 2u);
+        // The same edit as a right click: Ctrl+Z brings it back.
+        QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(s.points, chain);
+
+        // After Start the chain can't be edited: Delete leaves it.
+        menu.speed_slider()->setValue(1000);
+        menu.start_button()->click();
+        QTRY_VERIFY(!s.allow_add);
+        QTest::keyClick(canvas, Qt::Key_Delete);
+        QCOMPARE(s.points.size(), 3u);
+    }
+
     void aClickHidesTheCrosshairUntilAKeyIsUsed()
     {
         VantrelApp app;
