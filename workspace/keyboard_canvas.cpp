@@ -89,8 +89,8 @@ void KeyboardCanvas::keyPressEvent(QKeyEvent* event)
 
 void KeyboardCanvas::focusInEvent(QFocusEvent* event)
 {
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        pointer_last_ = false;
+    // Shown for Tab; focus given by a page switch or the window waits for a key.
+    pointer_last_ = event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason;
     update();
     CanvasView::focusInEvent(event);
 }

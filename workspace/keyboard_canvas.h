@@ -16,9 +16,10 @@ class Workspace;
 // click on that pixel would, and Delete removes the point nearest to it as
 // a right click on its marker would. Frame and crosshair are painted over the
 // display list, never put in it, so a snapshot or a saved picture has
-// neither. A click moves the crosshair to the clicked pixel and hides frame
-// and crosshair (they would cover the marker just placed) until a key is
-// used on the canvas or Tab brings the focus back; when the canvas changes
+// neither. They show when Tab brings the focus or a key is used on the
+// canvas, not when a page switch gives it the focus; a click moves the
+// crosshair to the clicked pixel and hides them (they would cover the
+// marker just placed) until a key is used or Tab comes back; when the canvas changes
 // size the crosshair stays over the same feature of the picture.
 class KeyboardCanvas : public CanvasView {
     Q_OBJECT
