@@ -71,8 +71,8 @@ KeyboardActions::KeyboardActions(VantrelApp& app)
         QStringLiteral("Next picture (PageDown)"));
 
     tip(button(work, QStringLiteral("Добавить фото")),
-        QStringLiteral("Открыть свою фотографию"),
-        QStringLiteral("Open a photograph of your own"));
+        QStringLiteral("Открыть свою фотографию (Ctrl+O)"),
+        QStringLiteral("Open a photograph of your own (Ctrl+O)"));
 
     QPushButton* start_button = menu->start_button();
     press_with(start_button, QKeySequence(Qt::CTRL | Qt::Key_Return));
@@ -80,8 +80,8 @@ KeyboardActions::KeyboardActions(VantrelApp& app)
     tip(start_button, QStringLiteral("Выпрямить цепочку и посчитать; после — начать заново (Ctrl+Enter)"),
         QStringLiteral("Straighten the chain and measure it; afterwards, start again (Ctrl+Enter)"));
 
-    tip(button(work, QStringLiteral("Очистить")), QStringLiteral("Убрать все точки"),
-        QStringLiteral("Remove every point"));
+    tip(button(work, QStringLiteral("Очистить")), QStringLiteral("Убрать все точки (вернуть их — Ctrl+Z)"),
+        QStringLiteral("Remove every point (Ctrl+Z brings them back)"));
     tip(button(work, QStringLiteral("Демонстрация")),
         QStringLiteral("Программа сама отметит точки на цветке"),
         QStringLiteral("Watch the program mark the points on the flower"));
@@ -91,11 +91,14 @@ KeyboardActions::KeyboardActions(VantrelApp& app)
                        "перетащить точку — сдвинуть.\n"
                        "С клавиатуры: стрелки ведут перекрестие (с Shift — на 10), "
                        "Enter или пробел ставят точку, Delete убирает ближайшую к нему.\n"
-                       "Ctrl+Z — отменить, Ctrl+Y или Ctrl+Shift+Z — вернуть."),
+                       "Ctrl+Z — отменить, Ctrl+Y или Ctrl+Shift+Z — вернуть.\n"
+                       "Ctrl+C — копировать результаты, Ctrl+S — сохранить результаты, "
+                       "Ctrl+Shift+S — сохранить изображение."),
         QStringLiteral("Click: place a point; right-click a point: remove it; drag a point: move it.\n"
                        "Keyboard: the arrows move the crosshair (with Shift by 10), "
                        "Enter or Space places a point, Delete removes the one nearest to it.\n"
-                       "Ctrl+Z undo, Ctrl+Y or Ctrl+Shift+Z redo."));
+                       "Ctrl+Z undo, Ctrl+Y or Ctrl+Shift+Z redo.\n"
+                       "Ctrl+C copy the results, Ctrl+S save the results, Ctrl+Shift+S save the picture."));
 
     use_language(app.session().english != 0);
 }

@@ -219,6 +219,12 @@ private slots:
             {menu.canvas_view(), "Enter"},
             {menu.canvas_view(), "Delete"},
             {menu.canvas_view(), "Ctrl+Z"},
+            {menu.canvas_view(), "Ctrl+Y"},
+            {menu.canvas_view(), "Ctrl+C"},
+            {menu.canvas_view(), "Ctrl+S"},
+            {menu.canvas_view(), "Ctrl+Shift+S"},
+            {caption_button(menu.captions(), QStringLiteral("Добавить фото")), "Ctrl+O"},
+            {caption_button(menu.captions(), QStringLiteral("Очистить")), "Ctrl+Z"},
         };
         for (bool english : {false, true}) {
             for (const Tip& tip : tips) {
