@@ -8,8 +8,6 @@ namespace vantrel {
 bool Workspace::delete_nearest_point(double x, double y)
 {
     cancel_gesture();
-    if (!can_edit())
-        return false;
     const std::optional<std::size_t> nearest = nearest_point(x, y);
     return nearest && delete_point(*nearest);
 }

@@ -72,8 +72,7 @@ void Workspace::left_release(int x, int y)
 void Workspace::right_press(int x, int y)
 {
     cancel_gesture();
-    if (!can_edit())
-        return;
+    // delete_point refuses while the chain can't be edited.
     if (const auto hit = point_at(x, y))
         delete_point(*hit);
 }
