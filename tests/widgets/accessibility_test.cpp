@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -81,11 +82,14 @@ private slots:
         MenuPage& menu = *menu_page(app);
         QWidget* cell = menu.parentWidget();
         QCOMPARE(menu.size(), cell->size());
-        // The canvas has its real size, and the workspace has been told it.
+        // The canvas takes its real size once a tick has drawn the histogram
+        // for this page size (the histogram's width sets the column's), and
+        // the workspace has been told it, all without the page being shown.
         CanvasView* canvas = menu.canvas_view();
-        QVERIFY(canvas->width() > 300 && canvas->height() > 300);
-        QCOMPARE(menu.workspace().canvas().width(), canvas->width());
+        QTRY_VERIFY(canvas->width() > 300 && canvas->height() > 300);
+        QTRY_COMPARE(menu.workspace().canvas().width(), canvas->width());
         QCOMPARE(menu.workspace().canvas().height(), canvas->height());
+        QVERIFY(!menu.isVisible());
 
         // A resize underneath reaches the canvas, and once the histogram has
         // taken its new width (it sets the column's) the canvas is where it
@@ -247,6 +251,10 @@ private slots:
         MenuPage& menu = *menu_page(app);
         auto* column = menu.findChild<ControlColumn*>();
         QVERIFY(column);
+        // The first entry maximises the window, which the platform carries
+        // out later: measure the column once the window has its screen.
+        QTRY_COMPARE(app.session().costil, 2);
+        QTRY_COMPARE(app.frameGeometry(), app.screen()->availableGeometry());
         QTRY_COMPARE(column->height(), menu.height());
         QCOMPARE(column->points(), ControlColumn::kFullPoints);
         const int full_height = column->widget()->minimumSizeHint().height();
