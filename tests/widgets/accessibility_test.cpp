@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -251,10 +250,7 @@ private slots:
         MenuPage& menu = *menu_page(app);
         auto* column = menu.findChild<ControlColumn*>();
         QVERIFY(column);
-        // The first entry maximises the window, which the platform carries
-        // out later: measure the column once the window has its screen.
-        QTRY_COMPARE(app.session().costil, 2);
-        QTRY_COMPARE(app.frameGeometry(), app.screen()->availableGeometry());
+        QVERIFY(wait_for_settled_workspace(app));
         QTRY_COMPARE(column->height(), menu.height());
         QCOMPARE(column->points(), ControlColumn::kFullPoints);
         const int full_height = column->widget()->minimumSizeHint().height();

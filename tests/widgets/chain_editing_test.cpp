@@ -226,7 +226,7 @@ void ChainEditingTest::init()
     QVERIFY(QTest::qWaitForWindowActive(app_.get()));
     title_button(*app_, 2)->click();  // "Запуск"
     menu_ = menu_page(*app_);
-    QTRY_COMPARE(app_->session().costil, 2);
+    QVERIFY(wait_for_settled_workspace(*app_));
     // The offscreen screen is 800 x 800: the canvas is a little under 400 wide.
     QTRY_VERIFY(canvas()->width() > 350 && canvas()->height() > 500);
     menu_->speed_slider()->setValue(1000);

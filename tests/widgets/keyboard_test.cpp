@@ -32,7 +32,7 @@ KeyboardCanvas* canvas_of(MenuPage& menu)
     if (!QTest::qWaitForWindowActive(&app))
         return false;
     title_button(app, 2)->click();  // "Запуск"
-    return QTest::qWaitFor([&] { return app.session().costil == 2; });
+    return wait_for_settled_workspace(app);
 }
 
 // The widgets Tab visits from `from`, one round.

@@ -73,7 +73,7 @@ private slots:
         QVERIFY(show_exposed(app, {1400, 800}));
         MenuPage& menu = *menu_page(app);
         title_button(app, 2)->click();  // "Запуск"
-        QTRY_COMPARE(app.session().costil, 2);
+        QVERIFY(wait_for_settled_workspace(app));
         const WorkspaceState& s = menu.workspace().state();
 
         // A landscape window: the flowers clicked where they are drawn.

@@ -119,8 +119,8 @@ void PictureDropTest::start(ProgramOptions options)
     QVERIFY(QTest::qWaitForWindowActive(app_.get()));
     title_button(*app_, 2)->click();  // "Запуск"
     menu_ = menu_page(*app_);
-    QTRY_COMPARE(app_->session().costil, 2);
-    QTRY_VERIFY(canvas()->width() > 300);
+    QVERIFY(wait_for_settled_workspace(*app_));
+    QVERIFY(canvas()->width() > 300);
 }
 
 void PictureDropTest::cleanup()

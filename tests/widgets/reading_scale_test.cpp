@@ -51,7 +51,7 @@ void enter_at(VantrelApp& app, QSize size)
 {
     QVERIFY(show_exposed(app, size));
     title_button(app, 2)->click();  // "Запуск"
-    QTRY_COMPARE(app.session().costil, 2);
+    QVERIFY(wait_for_settled_workspace(app));
     app.setWindowState(Qt::WindowNoState);
     app.resize(size);
     QTRY_COMPARE(menu_page(app)->size(), size);

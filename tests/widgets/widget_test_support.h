@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
 #include "app/caption_table.h"
 #include "app/vantrel_app.h"
 #include "pages/start_page.h"
+#include "workspace/canvas_view.h"
 #include "workspace/menu_page.h"
 
 // The visible top-level window of the given kind (a message box, a file
@@ -36,6 +38,31 @@ Window* visible_top_level()
 inline vantrel::MenuPage* menu_page(vantrel::VantrelApp& app)
 {
     return static_cast<vantrel::MenuPage*>(app.frames.at(QStringLiteral("MenuPage")));
+}
+
+// The first entry into the workspace maximises the window, which the
+// platform carries out a moment later, and the canvas takes its final width
+// at a tick after that (the histogram's width sets the column's). Waits for
+// both: the window on its whole screen, and the canvas at one size for three
+// ticks in a row.
+[[nodiscard]] inline bool wait_for_settled_workspace(vantrel::VantrelApp& app)
+{
+    if (!QTest::qWaitFor([&] {
+            return app.session().costil == 2 && app.screen() &&
+                   app.frameGeometry() == app.screen()->availableGeometry();
+        }))
+        return false;
+    const vantrel::MenuPage* menu = menu_page(app);
+    QSize size = menu->canvas_view()->size();
+    int since_tick = menu->ticks_run();
+    return QTest::qWaitFor([&] {
+        if (menu->canvas_view()->size() != size) {
+            size = menu->canvas_view()->size();
+            since_tick = menu->ticks_run();
+            return false;
+        }
+        return menu->ticks_run() >= since_tick + 3;
+    });
 }
 
 // The button of a caption table with the given Russian caption, or nothing.
