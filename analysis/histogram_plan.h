@@ -37,10 +37,10 @@ struct HistogramPlan {
 };
 
 constexpr int kHistogramBins = 20;
+constexpr int kHistogramTickStep = 20;  // spacing of the horizontal ticks
 
 // The chart's title in the interface's language (UTF-8).
 const char* histogram_title(bool english);
-constexpr int kHistogramTickStep = 20;  // spacing of the horizontal ticks
 
 // Chart size from the workspace page size: 0.8 x page width by page
 // height / 6, at least 1 x 1.

@@ -1,8 +1,8 @@
 #include "analysis/results_table.h"
 
-#include <charconv>
-#include <cmath>
+#include <initializer_list>
 
+#include "analysis/fixed_decimal.h"
 #include "analysis/reading_texts.h"
 #include "analysis/statistics.h"
 #include "workspace/chain.h"
@@ -49,8 +49,9 @@ std::string box_text(double value)
 }
 
 // A cell of tab-separated text can't hold a tab or a line break.
-std::string tsv_cell(std::string text)
+std::string tsv_cell(std::string_view cell)
 {
+    std::string text(cell);
     for (char& c : text) {
         if (c == '\t' || c == '\n' || c == '\r')
             c = ' ';
@@ -63,18 +64,22 @@ std::string whole(double value)
     return fixed_decimal(value, 0);
 }
 
-}  // namespace
-
-std::string fixed_decimal(double value, int decimals)
+// One row of a table: each cell made fit for the format, the cells
+// separated, the row ended.
+void append_row(std::string& out, std::initializer_list<std::string> cells, char separator,
+                const char* row_end, std::string (*format_cell)(std::string_view))
 {
-    if (std::isnan(value))
-        return "nan";
-    if (std::isinf(value))
-        return value > 0 ? "inf" : "-inf";
-    char text[400];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    return std::string(text, result.ptr);
+    bool first = true;
+    for (const std::string& cell : cells) {
+        if (!first)
+            out += separator;
+        out += format_cell(cell);
+        first = false;
+    }
+    out += row_end;
 }
+
+}  // namespace
 
 PointF photo_pixels(PointF working, int working_width, int working_height, int file_width,
                     int file_height)
@@ -121,14 +126,7 @@ std::string results_text(const ChainResults& results, bool english)
     const Headers& h = headers(english);
     std::string out;
     const auto row = [&out](std::initializer_list<std::string> cells) {
-        bool first = true;
-        for (const std::string& cell : cells) {
-            if (!first)
-                out += '\t';
-            out += tsv_cell(cell);
-            first = false;
-        }
-        out += '\n';
+        append_row(out, cells, '\t', "\n", &tsv_cell);
     };
     row({h.picture, results.picture});
     row({h.points, std::to_string(results.photo_points.size())});
@@ -179,14 +177,7 @@ std::string results_csv(const ChainResults& results, bool english)
     const Headers& h = headers(english);
     std::string out = "\xEF\xBB\xBF";  // so that spreadsheets read the file as UTF-8
     const auto row = [&out](std::initializer_list<std::string> cells) {
-        bool first = true;
-        for (const std::string& cell : cells) {
-            if (!first)
-                out += ',';
-            out += csv_field(cell);
-            first = false;
-        }
-        out += "\r\n";
+        append_row(out, cells, ',', "\r\n", &csv_field);
     };
     // The reading's labels are the same whatever its figures.
     const std::vector<ReadingRow> labels = reading_rows(CoefficientFigures{}, english);

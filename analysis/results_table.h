@@ -61,8 +61,4 @@ std::string csv_field(std::string_view text);
 PointF photo_pixels(PointF working, int working_width, int working_height, int file_width,
                     int file_height);
 
-// Fixed point with the given number of decimals and a decimal point
-// whatever the locale; "nan", "inf" and "-inf" where not finite.
-std::string fixed_decimal(double value, int decimals);
-
 }  // namespace vantrel

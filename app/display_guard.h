@@ -1,7 +1,5 @@
 #pragma once
 
-#include <mutex>
-
 namespace vantrel {
 
 // Held while the QApplication is being made. Qt reports a display it can't

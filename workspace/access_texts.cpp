@@ -1,8 +1,6 @@
 #include "workspace/access_texts.h"
 
-#include <cmath>
-#include <cstdio>
-
+#include "analysis/fixed_decimal.h"
 #include "analysis/histogram_plan.h"
 
 namespace vantrel {
@@ -25,9 +23,7 @@ std::string trimmed(const std::string& text)
 // A bin edge with the given number of decimals, without trailing zeros.
 std::string edge_text(double value, int decimals)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string out = text;
+    std::string out = fixed_decimal(value, decimals);
     if (out.find('.') != std::string::npos) {
         out.erase(out.find_last_not_of('0') + 1);
         if (out.back() == '.')

@@ -126,8 +126,7 @@ void Workspace::insert_chain_point(std::size_t index, const ChainPoint& point)
         if (index < n) {
             // The line from index - 1 to the old point index now leaves the new point.
             const PointF next = s.points[index];
-            canvas_.set_coords(s.line_obj[index - 1], at.x, at.y, next.x, next.y);
-            canvas_.set_coords(s.ghost_line_obj[index - 1], at.x, at.y, next.x, next.y);
+            place_segment(index - 1, at, next);
             s.lengths[index - 1] = dist(at.x, at.y, next.x, next.y);
         }
         s.line_obj.insert(before_index(s.line_obj), *own_arriving);
@@ -165,8 +164,7 @@ void Workspace::erase_chain_point(std::size_t index)
         erase_at(s.lengths, gone);
         if (index > 0 && index + 1 < n) {
             const PointF previous = s.points[index - 1], next = s.points[index + 1];
-            canvas_.set_coords(s.line_obj[index - 1], previous.x, previous.y, next.x, next.y);
-            canvas_.set_coords(s.ghost_line_obj[index - 1], previous.x, previous.y, next.x, next.y);
+            place_segment(index - 1, previous, next);
             s.lengths[index - 1] = dist(previous.x, previous.y, next.x, next.y);
         }
     }
@@ -199,16 +197,16 @@ void Workspace::draw_point_items(std::size_t index, PointF at)
     const auto& s = state_;
     place_marker(s.point_obj[index], at);
     place_marker(s.ghost_point_obj[index], at);
-    if (index > 0) {
-        const PointF previous = s.points[index - 1];
-        canvas_.set_coords(s.line_obj[index - 1], previous.x, previous.y, at.x, at.y);
-        canvas_.set_coords(s.ghost_line_obj[index - 1], previous.x, previous.y, at.x, at.y);
-    }
-    if (index + 1 < s.points.size()) {
-        const PointF next = s.points[index + 1];
-        canvas_.set_coords(s.line_obj[index], at.x, at.y, next.x, next.y);
-        canvas_.set_coords(s.ghost_line_obj[index], at.x, at.y, next.x, next.y);
-    }
+    if (index > 0)
+        place_segment(index - 1, s.points[index - 1], at);
+    if (index + 1 < s.points.size())
+        place_segment(index, at, s.points[index + 1]);
+}
+
+void Workspace::place_segment(std::size_t segment, PointF from, PointF to)
+{
+    canvas_.set_coords(state_.line_obj[segment], from.x, from.y, to.x, to.y);
+    canvas_.set_coords(state_.ghost_line_obj[segment], from.x, from.y, to.x, to.y);
 }
 
 }  // namespace vantrel

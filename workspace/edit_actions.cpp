@@ -19,29 +19,29 @@ namespace vantrel {
 
 EditActions::EditActions(MenuPage& page) : QObject(&page), page_(page)
 {
-    undo_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_Z)}, nullptr);
+    undo_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     connect(undo_, &QAction::triggered, &page_, &MenuPage::undo_edit);
-    redo_ = make_action({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-                        nullptr);
+    redo_ = make_action({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(redo_, &QAction::triggered, &page_, &MenuPage::redo_edit);
-    copy_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_C)}, &EditActions::copy_results);
-    save_results_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_S)}, &EditActions::save_results);
-    save_picture_ = make_action({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, &EditActions::save_picture);
-    upload_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_O)}, nullptr);
+    copy_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_C)});
+    connect(copy_, &QAction::triggered, this, &EditActions::copy_results);
+    save_results_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_S)});
+    connect(save_results_, &QAction::triggered, this, &EditActions::save_results);
+    save_picture_ = make_action({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    connect(save_picture_, &QAction::triggered, this, &EditActions::save_picture);
+    upload_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_O)});
     connect(upload_, &QAction::triggered, &page_, &MenuPage::upload);
     set_language(english());
 }
 
 // An action of the workspace page: its shortcut works while the page is
 // the one shown, whichever of its widgets has the focus, if any.
-QAction* EditActions::make_action(const QList<QKeySequence>& keys, void (EditActions::*handler)())
+QAction* EditActions::make_action(const QList<QKeySequence>& keys)
 {
     auto* action = new QAction(this);
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     action->setShortcutVisibleInContextMenu(true);
-    if (handler)
-        connect(action, &QAction::triggered, this, handler);
     page_.addAction(action);
     return action;
 }

@@ -149,7 +149,7 @@ public:
     void tick();
 
 private:
-    void add_chain_point(double x, double y, Rgb own_fill, Rgb own_line);
+    void add_chain_point(double x, double y, Rgb own);
     void reset_workspace();
 
     // The chain's bookkeeping, without history: every list, the picture
@@ -160,6 +160,8 @@ private:
     void erase_chain_point(std::size_t index);
     void relocate_chain_point(std::size_t index, PointF at, PointF on_picture);
     void draw_point_items(std::size_t index, PointF at);
+    // Both drawings of a segment, the chain's own line and the ghost's.
+    void place_segment(std::size_t segment, PointF from, PointF to);
     // Where a remembered point lies on the canvas now.
     ChainPoint restored(const ChainPoint& point, const PicturePlacement& recorded) const;
     void rebuild_chain(const std::vector<ChainPoint>& chain, const PicturePlacement& recorded);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/fixed_decimal.h"
 #include "analysis/reading_texts.h"
 #include "analysis/results_table.h"
 #include "analysis/statistics.h"
