@@ -11,8 +11,8 @@
 // chart widget is made once, as on the workspace page, and refilled each run.
 
 #include "bench/median_timer.h"
-#include "analysis/histogram_chart.h"
-#include "analysis/histogram_plan.h"
+#include "widgets/histogram_chart.h"
+#include "measurement/histogram_plan.h"
 
 #include <QApplication>
 #include <QImage>

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "bench/median_timer.h"
-#include "workspace/picture_io.h"
+#include "pictures/picture_io.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <memory>
 #include <random>
 
-#include "analysis/histogram_plan.h"
+#include "measurement/histogram_plan.h"
 #include "bench/median_timer.h"
-#include "workspace/canvas_view.h"
+#include "widgets/canvas_view.h"
 #include "workspace/workspace.h"
 
 namespace {
@@ -59,7 +59,7 @@ int main(int argc, char* argv[])
     picture->pixels.resize(static_cast<std::size_t>(width) * height * 3);
     for (std::size_t i = 0; i < picture->pixels.size(); ++i)
         picture->pixels[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 24);
-    workspace.state().img = picture;
+    workspace.show_picture("texture", picture);
     workspace.restart();
 
     // Clicked along a wavy structure from left to right, as a student would,
@@ -88,5 +88,5 @@ int main(int argc, char* argv[])
     double first = 0;
     const double frame_ms = vantrel::bench::median_ms(reps, frame, &first);
     std::printf("first_frame_ms %.3f\nframe_ms %.3f\n", first, frame_ms);
-    return workspace.state().animation_state ? 0 : 1;
+    return workspace.animation().animation_state() ? 0 : 1;
 }

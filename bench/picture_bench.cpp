@@ -8,7 +8,7 @@
 //                                   for measuring the process's peak memory
 
 #include "bench/median_timer.h"
-#include "workspace/picture_io.h"
+#include "pictures/picture_io.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -21,8 +21,8 @@
 // 20 + (7919 i mod 37) for i = 0 ... 999 (bench/peers/numpy_reading.py
 // uses the same).
 
-#include "analysis/coefficient_reading.h"
-#include "analysis/reading_texts.h"
+#include "measurement/coefficient_reading.h"
+#include "measurement/reading_texts.h"
 #include "bench/median_timer.h"
 
 #include <time.h>

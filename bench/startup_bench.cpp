@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/first_paint.h"
-#include "app/page.h"
-#include "app/run_program.h"
-#include "app/vantrel_app.h"
+#include "application/first_paint.h"
+#include "widgets/page.h"
+#include "application/run_program.h"
+#include "application/vantrel_app.h"
 
 namespace {
 

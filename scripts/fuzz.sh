@@ -7,7 +7,7 @@
 # The inputs it finds interesting are kept in build-fuzz/corpus for the next
 # run. A fault leaves its input in build-fuzz/artifacts and fails the run:
 # fix it, then add the input to tests/fuzz/regressions, which the normal
-# suite feeds to the decoder (tests/core/fuzz_inputs_test.cpp).
+# suite feeds to the decoder (tests/pictures/fuzz_inputs_test.cpp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-120}

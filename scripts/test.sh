@@ -21,8 +21,8 @@ ctest --test-dir build --output-on-failure -j2 --timeout 900
 # memory, which the sanitizers' own bookkeeping inflates, and leaks are
 # what LeakSanitizer reports here anyway.
 echo "== sanitizer build (ASan + UBSan) in build-asan"
-sanitized=(core_tests)
-for source in tests/widgets/*_test.cpp; do
+sanitized=(measurement_tests pictures_tests decoder_tests workspace_tests startup_tests)
+for source in tests/widgets/*_test.cpp tests/application/*_test.cpp; do
   name=$(basename "$source" .cpp)
   [[ $name == memory_growth_test ]] || sanitized+=("$name")
 done

@@ -1,7 +1,7 @@
 #include "workspace/access_texts.h"
 
-#include "analysis/fixed_decimal.h"
-#include "analysis/histogram_plan.h"
+#include "measurement/fixed_decimal.h"
+#include "measurement/histogram_plan.h"
 
 namespace vantrel {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "workspace/picture.h"
+#include "pictures/picture.h"
 
 namespace vantrel {
 

@@ -3,20 +3,11 @@
 #include <cstddef>
 #include <vector>
 
-#include "workspace/canvas_model.h"
+#include "workspace/chain_point.h"
 #include "workspace/picture_placement.h"
-#include "workspace/point.h"
+#include "measurement/point.h"
 
 namespace vantrel {
-
-// One point of the chain as an edit remembers it: where it lay on the
-// canvas and on the picture, and the colour of its own marker and of the
-// line arriving at it (clicked and demonstration points differ).
-struct ChainPoint {
-    PointF canvas;
-    PointF picture;
-    Rgb own;
-};
 
 enum class EditKind {
     add,     // a point appended: `after` at `index`

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "workspace/picture_io.h"
+#include "pictures/picture_io.h"
 
 namespace vantrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "workspace/canvas_model.h"
-#include "workspace/picture.h"
+#include "pictures/picture.h"
 #include "workspace/picture_placement.h"
 
 namespace vantrel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/point.h"
+#include "measurement/point.h"
 
 namespace vantrel {
 

@@ -1,5 +1,4 @@
-// The pointer on the canvas: clicks that add points, drags that move them,
-// right clicks that delete them.
+#include "workspace/pointer_gesture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,72 +18,72 @@ PointF on_canvas(int x, int y, const CanvasModel& canvas)
 
 }  // namespace
 
-void Workspace::left_press(int x, int y)
+void PointerGesture::left_press(int x, int y)
 {
-    cancel_gesture();
-    if (can_edit()) {
-        if (const auto hit = point_at(x, y)) {
+    cancel();
+    if (workspace_.can_edit()) {
+        if (const auto hit = chain_.point_at(x, y)) {
             // A click or a drag: the release or the next moves will say.
-            gesture_ = Gesture{x, y, *hit, false};
+            press_ = Press{x, y, *hit, false};
             return;
         }
     }
-    add_point(x, y);
+    workspace_.add_point(x, y);
 }
 
-void Workspace::pointer_drag(int x, int y)
+void PointerGesture::drag(int x, int y)
 {
-    if (!gesture_)
+    if (!press_)
         return;
-    if (!can_edit()) {
-        cancel_gesture();
+    if (!workspace_.can_edit()) {
+        cancel();
         return;
     }
-    Gesture& gesture = *gesture_;
-    if (!gesture.dragging) {
-        if (std::abs(x - gesture.press_x) <= kDragThreshold && std::abs(y - gesture.press_y) <= kDragThreshold)
+    Press& press = *press_;
+    if (!press.dragging) {
+        if (std::abs(x - press.x) <= kDragThreshold && std::abs(y - press.y) <= kDragThreshold)
             return;
-        gesture.dragging = true;
+        press.dragging = true;
     }
-    draw_point_items(gesture.index, on_canvas(x, y, canvas_));
+    chain_.draw_point_items(press.index, on_canvas(x, y, canvas_));
 }
 
-void Workspace::left_release(int x, int y)
+void PointerGesture::left_release(int x, int y)
 {
-    if (!gesture_)
+    if (!press_)
         return;
-    const Gesture gesture = *gesture_;
-    if (!can_edit()) {
-        cancel_gesture();
+    const Press press = *press_;
+    if (!workspace_.can_edit()) {
+        cancel();
         return;
     }
-    gesture_.reset();
-    if (!gesture.dragging) {
+    press_.reset();
+    if (!press.dragging) {
         // A click on a marker adds a point there, as any click does.
-        add_point(gesture.press_x, gesture.press_y);
+        workspace_.add_point(press.x, press.y);
         return;
     }
     const PointF to = on_canvas(x, y, canvas_);
-    if (!move_point(gesture.index, to.x, to.y))
-        draw_point_items(gesture.index, state_.points[gesture.index]);  // released where it was
+    if (!workspace_.move_point(press.index, to.x, to.y))
+        chain_.draw_point_items(press.index, chain_.points()[press.index]);  // released where it was
 }
 
-void Workspace::right_press(int x, int y)
+void PointerGesture::right_press(int x, int y)
 {
-    cancel_gesture();
+    cancel();
     // delete_point refuses while the chain can't be edited.
-    if (const auto hit = point_at(x, y))
-        delete_point(*hit);
+    if (const auto hit = chain_.point_at(x, y))
+        workspace_.delete_point(*hit);
 }
 
-void Workspace::cancel_gesture()
+void PointerGesture::cancel()
 {
-    if (!gesture_)
+    if (!press_)
         return;
-    const Gesture gesture = *gesture_;
-    gesture_.reset();
-    if (gesture.dragging && gesture.index < state_.points.size())
-        draw_point_items(gesture.index, state_.points[gesture.index]);
+    const Press press = *press_;
+    press_.reset();
+    if (press.dragging && press.index < chain_.size())
+        chain_.draw_point_items(press.index, chain_.points()[press.index]);
 }
 
 }  // namespace vantrel

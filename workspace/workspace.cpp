@@ -1,9 +1,31 @@
+// The workspace's reset, its animation and demonstration handlers, and the
+// tick with its phases.
+
 #include "workspace/workspace.h"
 
-#include "workspace/picture_file.h"
-#include "workspace/picture_io.h"
+#include <iostream>
+
+#include "measurement/histogram_plan.h"
+#include "measurement/reading_texts.h"
+#include "measurement/statistics.h"
+#include "workspace/chain_style.h"
 
 namespace vantrel {
+
+namespace {
+
+// A phase that fails is reported on stderr and the loop carries on.
+template <typename Phase>
+void run_phase(const char* name, Phase&& phase)
+{
+    try {
+        phase();
+    } catch (const std::exception& error) {
+        std::cerr << "vantrel: " << name << ": " << error.what() << std::endl;
+    }
+}
+
+}  // namespace
 
 Workspace::Workspace(WorkspaceUi& ui, SessionFlags& session, Clock clock)
     : ui_(ui), session_(session), clock_(std::move(clock))
@@ -25,29 +47,6 @@ std::string Workspace::start_busy_text() const
     return in_language("Заново", "Restart");
 }
 
-std::string Workspace::picture_failure(const std::exception& error) const
-{
-    std::string message =
-        in_language("Не удалось открыть изображение: ", "Could not open the picture: ");
-    const auto* picture = dynamic_cast<const PictureError*>(&error);
-    // The decoder's own reasons come in English only; the rest are ours.
-    if (!picture || picture->problem() == PictureProblem::undecodable)
-        return message + error.what();
-    return message + picture->path() + ": " +
-           picture_problem_reason(picture->problem(), session_.english != 0);
-}
-
-std::string Workspace::picture_failure(const std::exception_ptr& failure, const std::string& path) const
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return picture_failure(error);
-    } catch (...) {
-        return picture_failure(PictureError(path, "cannot be decoded"));
-    }
-}
-
 void Workspace::restart()
 {
     history_.clear();
@@ -58,45 +57,193 @@ void Workspace::restart()
 // the cursor, the speed, the preset points and the catalogue survive.
 void Workspace::reset_workspace()
 {
-    auto& s = state_;
-    gesture_.reset();
-    s.allow_add = true;
+    gesture_.cancel();
+    allow_add_ = true;
     ui_.set_start_text(start_idle_text());
     canvas_.clear();
-    s.img_obj.reset();
-
-    s.points.clear();
-    s.picture_points.clear();
-    s.point_obj.clear();
-    s.ghost_point_obj.clear();
-    s.line_obj.clear();
-    s.ghost_line_obj.clear();
-    s.lengths.clear();
-    s.points_fixed = false;
-    s.lengths_rescaled = false;
-
-    s.calculation_state = true;
-    s.animation_state = false;
-
-    s.check_copy.reset();
-    s.shifts.reset();
-    s.coords_x.reset();
-    s.new_coords.reset();
-
-    s.std = 0.0;
-    s.mean = 0.0;
-    s.coef = 0.0;
-    s.reading.reset();
-    s.reading_state = false;
+    picture_.forget_item();
+    chain_.clear();
+    animation_.reset();
+    results_.reset();
     ui_.clear_reading();
+    demo_.stop();
+    picture_.draw();
+}
 
-    s.demo_ind.reset();
-    s.demo_shift.reset();
-    s.demo_state = false;
-    s.demo_point.reset();
-    demo_resume_at_.reset();
+PointF Workspace::demo_target(std::size_t index) const
+{
+    return demo_.preset_on_canvas(index, placement(), picture_.source_img());
+}
 
-    draw_picture();
+void Workspace::speed_wrap(int value)
+{
+    animation_.set_speed(value);
+}
+
+void Workspace::start_btn_wrap()
+{
+    if (allow_add_)
+        start_animation();
+    else
+        restart();
+}
+
+void Workspace::start_animation()
+{
+    if (chain_.empty())
+        return;
+    if (!animation_.animation_state() && !demo_.demo_state())
+        set_animation_running();
+}
+
+void Workspace::demo_start()
+{
+    if (!demo_.demo_state())
+        demo_.request();
+}
+
+void Workspace::tick()
+{
+    // A picture decoded since the last tick is shown first, as its handler
+    // would have shown it.
+    run_phase("picture", [this] { apply_opened_picture(); });
+    edges_ = {canvas_.width(), canvas_.height()};
+    if (session_.costil == 1)
+        run_phase("first entry", [this] { first_entry_setup(); });
+    if (demo_.demo_state())
+        run_phase("demonstration", [this] { demo_phase(); });
+    if (animation_.animation_state())
+        run_phase("animation", [this] { animation_phase(); });
+    bool calculated = false;
+    if (results_.calculation_state()) {
+        run_phase("calculation", [this] { calculation_phase(); });
+        calculated = true;
+        if (session_.costil == 0)
+            ui_.maximise_window();
+    }
+    // Never in the tick that showed the values: they are painted first.
+    if (results_.reading_state() && !calculated)
+        run_phase("reading", [this] { reading_phase(); });
+}
+
+// Once, at the first entry into the workspace, when the canvas has its real
+// size: the default picture again at that size. The demonstration's preset
+// points stay as they are; each run maps them onto the picture as shown.
+void Workspace::first_entry_setup()
+{
+    session_.costil = 2;
+    if (start_picture_) {
+        // The command line's first picture, in place of the default one.
+        auto [name, working] = std::move(*start_picture_);
+        start_picture_.reset();
+        show_picture(name, std::move(working));
+        return;
+    }
+    load_img(std::string(kDefaultPicture));
+}
+
+// Loads what a run needs before it changes anything. On failure the run is
+// called off and the workspace stays as it was.
+bool Workspace::prepare_demo_run()
+{
+    try {
+        demo_.prepare(kDefaultPicture);
+    } catch (const std::exception& error) {
+        demo_.abandon();
+        allow_add_ = !chain_.points_fixed();
+        ui_.set_start_text(chain_.points_fixed() ? start_busy_text() : start_idle_text());
+        ui_.report_error(in_language("Демонстрация невозможна. ", "The demonstration cannot run. ") +
+                         picture_failure(error));
+        return false;
+    }
+    return true;
+}
+
+void Workspace::finish_demo_run()
+{
+    demo_.finish(canvas_);
+    allow_add_ = true;
+    ui_.set_start_text(start_idle_text());
+}
+
+// One step of the demonstration: the opening reset, then one movement of
+// the cursor per tick, a chain point at every arrival.
+void Workspace::demo_phase()
+{
+    if (!demo_.demo_point() && !prepare_demo_run())
+        return;
+    const auto restart_for_run = [this] {
+        restart();
+        demo_.request();
+        allow_add_ = false;
+        ui_.set_start_text(start_busy_text());
+    };
+
+    allow_add_ = false;
+    ui_.set_start_text(start_busy_text());
+    if (demo_.demo_counter() == 0) {
+        demo_.mark_opened();
+        restart_for_run();
+        return;
+    }
+    if (demo_.pausing(clock_()))
+        return;
+
+    if (!demo_.demo_point()) {
+        // A straightened chain can't grow; a run resumed on one starts afresh.
+        if (chain_.points_fixed())
+            restart_for_run();
+        const auto [width, height] = edges_;
+        show_picture(kDefaultPicture, demo_.take_picture());
+        demo_.show_cursor(canvas_, {static_cast<double>(width / 2), static_cast<double>(height / 2)});
+    }
+    const PointF target = demo_.target(placement(), picture_.source_img());
+    const std::optional<PointF> reached = demo_.move_cursor(canvas_, target);
+    if (!reached)
+        return;
+    add_demo(reached->x, reached->y);
+    if (demo_.arrived()) {
+        finish_demo_run();
+        return;
+    }
+    demo_.aim_after_pause(clock_() + kArrivalPause, demo_.target(placement(), picture_.source_img()));
+}
+
+// One frame: every point moves one step towards its place on the band, the
+// connecting lines are drawn anew, and the end of the trip hands over to
+// the calculation phase of the same tick.
+void Workspace::animation_phase()
+{
+    const auto [width, height] = edges_;
+    allow_add_ = false;
+    ui_.set_start_text(start_busy_text());
+    if (!chain_.points_fixed())
+        record_start();
+    if (animation_.frame(chain_, canvas_, width, height))
+        results_.request_calculation();
+}
+
+// Rebuilds the histogram and the three values; the boxes change only when
+// the chain has been straightened since the last reset.
+void Workspace::calculation_phase()
+{
+    const auto [page_width, page_height] = ui_.page_size();
+    const char* title = histogram_title(session_.english != 0);
+    ui_.show_histogram(plan_histogram(chain_.lengths(), title, page_width, page_height));
+    results_.calculate(chain_.chain());
+    ui_.set_values(format_value(results_.std() * results_.std()), format_value(results_.mean()),
+                   format_value(results_.coef()));
+}
+
+// Works out what the coefficient says about the straightened chain and
+// shows it beside the values; a chain without a coefficient shows nothing.
+void Workspace::reading_phase()
+{
+    const CoefficientFigures& reading = results_.read(chain_.lengths());
+    if (reading.verdict == Verdict::none)
+        ui_.clear_reading();
+    else
+        ui_.show_reading(reading_display(reading));
 }
 
 }  // namespace vantrel

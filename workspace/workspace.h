@@ -3,46 +3,65 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "analysis/coefficient_reading.h"
+#include "pictures/catalogue.h"
+#include "pictures/decode_executor.h"
+#include "pictures/picture.h"
+#include "pictures/picture_opener.h"
 #include "workspace/canvas_model.h"
-#include "workspace/decode_executor.h"
+#include "workspace/canvas_picture.h"
+#include "workspace/chain_on_canvas.h"
+#include "workspace/demonstration.h"
 #include "workspace/edit_history.h"
-#include "workspace/picture.h"
-#include "workspace/picture_opener.h"
+#include "workspace/measurement_results.h"
 #include "workspace/picture_placement.h"
-#include "workspace/workspace_state.h"
+#include "workspace/pointer_gesture.h"
+#include "workspace/rescale_animation.h"
+#include "workspace/session_flags.h"
 #include "workspace/workspace_ui.h"
 
 namespace vantrel {
 
 using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-// The measurement workspace without widgets: its state, its canvas display
-// list and every handler and tick phase. The workspace page forwards events
-// here and shows the results through WorkspaceUi.
+// The measurement workspace without widgets. Its parts each own a piece of
+// its state: the catalogue, the picture on the canvas, the chain with its
+// canvas items, the edit history, the pointer gesture, the straightening
+// animation, the demonstration and the results. The workspace coordinates
+// them: the page forwards every event to one of its handlers, the page's
+// timer calls tick(), and what changes is shown through WorkspaceUi.
 class Workspace {
 public:
     static constexpr const char* kDefaultPicture = "pics/flower.jpg";
-    static constexpr const char* kCursorPicture = "cursor.png";
-    static constexpr int kCursorSize = 90;
-    static constexpr int kBrushSize = 10;
-    static constexpr double kLineWidth = 5.0;
-    static constexpr std::chrono::milliseconds kArrivalPause{100};
-    // A press on a marker becomes a drag once the pointer has gone more
-    // than this many pixels from the press, across or down.
-    static constexpr int kDragThreshold = 3;
+    static constexpr const char* kCursorPicture = Demonstration::kCursorPicture;
+    static constexpr int kCursorSize = Demonstration::kCursorSize;
+    static constexpr int kBrushSize = ChainOnCanvas::kBrushSize;
+    static constexpr double kLineWidth = ChainOnCanvas::kLineWidth;
+    static constexpr std::chrono::milliseconds kArrivalPause = Demonstration::kArrivalPause;
+    static constexpr int kDragThreshold = PointerGesture::kDragThreshold;
 
     Workspace(WorkspaceUi& ui, SessionFlags& session, Clock clock = std::chrono::steady_clock::now);
 
-    WorkspaceState& state() { return state_; }
-    const WorkspaceState& state() const { return state_; }
+    // The parts, for the views and the tests to read.
     CanvasModel& canvas() { return canvas_; }
     const CanvasModel& canvas() const { return canvas_; }
+    const ChainOnCanvas& chain() const { return chain_; }
+    const CanvasPicture& picture() const { return picture_; }
+    // The catalogue depends on nothing else here: it may be rearranged.
+    PictureCatalogue& catalogue() { return catalogue_; }
+    const PictureCatalogue& catalogue() const { return catalogue_; }
+    const RescaleAnimation& animation() const { return animation_; }
+    const Demonstration& demonstration() const { return demo_; }
+    const MeasurementResults& results() const { return results_; }
+    const EditHistory& history() const { return history_; }
+    // Points may be added, and the start button starts the animation;
+    // otherwise clicks are ignored and the start button resets.
+    bool allow_add() const { return allow_add_; }
     std::pair<int, int> edges() const { return edges_; }
 
     // Reads the picture catalogue from pics/; throws when it is empty.
@@ -62,6 +81,9 @@ public:
     void load_img(const std::optional<std::string>& name);
     // Steps through the catalogue and opens the picture stepped to.
     void image_next(int x);
+    // Shows a decoded working copy under `name`, fitted to the canvas; a
+    // chain drawn before keeps its place on the canvas, and the history ends.
+    void show_picture(const std::string& name, PictureHandle working);
 
     // Every picture that comes from outside arrives here or, several at once,
     // through open_pictures; both go through the same opener and are shown in
@@ -94,7 +116,7 @@ public:
 
     // Where the current picture lies on the canvas; without a picture the
     // canvas is its own frame.
-    PicturePlacement placement() const;
+    PicturePlacement placement() const { return picture_.placement(); }
     // Where preset point `index` of the demonstration lies on the canvas:
     // the presets are positions in a 1280 x 720 area showing the picture.
     PointF demo_target(std::size_t index) const;
@@ -111,8 +133,8 @@ public:
     bool move_point(std::size_t index, double x, double y);
     // The point whose marker covers (x, y) within its drawn radius, the
     // uppermost where markers overlap; and the point nearest to (x, y).
-    std::optional<std::size_t> point_at(double x, double y) const;
-    std::optional<std::size_t> nearest_point(double x, double y) const;
+    std::optional<std::size_t> point_at(double x, double y) const { return chain_.point_at(x, y); }
+    std::optional<std::size_t> nearest_point(double x, double y) const { return chain_.nearest_point(x, y); }
 
     // The edit history: adding, deleting and moving points, "Clear", and
     // "Start" (undone once its animation has finished, which brings back
@@ -120,24 +142,18 @@ public:
     // demonstration runs. False when there was nothing to do.
     bool undo();
     bool redo();
-    const EditHistory& history() const { return history_; }
 
-    // The left button and the pointer on the canvas. A press adds a point
-    // as a click always has, except on a marker of a chain that can be
-    // edited: there a release without moving adds the point, and a drag
-    // moves the marker's point (its marker and lines follow the pointer;
-    // the point and lengths change on release). A right press on a marker
-    // deletes its point. cancel_gesture() ends a drag, putting the point's
-    // items back; resets, a new picture, a resize and page switches do so.
-    void left_press(int x, int y);
-    void pointer_drag(int x, int y);
-    void left_release(int x, int y);
-    void right_press(int x, int y);
+    // The pointer on the canvas (PointerGesture). Resets, a new picture, a
+    // resize and page switches end a drag.
+    void left_press(int x, int y) { gesture_.left_press(x, y); }
+    void pointer_drag(int x, int y) { gesture_.drag(x, y); }
+    void left_release(int x, int y) { gesture_.left_release(x, y); }
+    void right_press(int x, int y) { gesture_.right_press(x, y); }
     // The Delete key with the keyboard's crosshair at (x, y): the point
     // nearest to it is deleted, the edit a right press on its marker makes.
     bool delete_nearest_point(double x, double y);
-    void cancel_gesture();
-    bool dragging() const { return gesture_ && gesture_->dragging; }
+    void cancel_gesture() { gesture_.cancel(); }
+    bool dragging() const { return gesture_.dragging(); }
 
     // Animation and demonstration handlers.
     void speed_wrap(int value);
@@ -149,19 +165,10 @@ public:
     void tick();
 
 private:
-    void add_chain_point(double x, double y, Rgb own);
     void reset_workspace();
+    void add_chain_point(double x, double y, Rgb own);
 
-    // The chain's bookkeeping, without history: every list, the picture
-    // positions and the canvas items change together.
-    ChainPoint chain_point(std::size_t index) const;
-    std::vector<ChainPoint> whole_chain() const;
-    void insert_chain_point(std::size_t index, const ChainPoint& point);
-    void erase_chain_point(std::size_t index);
-    void relocate_chain_point(std::size_t index, PointF at, PointF on_picture);
-    void draw_point_items(std::size_t index, PointF at);
-    // Both drawings of a segment, the chain's own line and the ghost's.
-    void place_segment(std::size_t segment, PointF from, PointF to);
+    // History (workspace_edits.cpp).
     // Where a remembered point lies on the canvas now.
     ChainPoint restored(const ChainPoint& point, const PicturePlacement& recorded) const;
     void rebuild_chain(const std::vector<ChainPoint>& chain, const PicturePlacement& recorded);
@@ -170,22 +177,21 @@ private:
     bool animation_finished() const;
     void set_animation_running();
     void record_start();
-    void show_picture(const std::string& name, PictureHandle working);
+
+    // Pictures (workspace_pictures.cpp).
     // Shows (or refuses) the picture open_picture asked for, once decoded.
     void apply_opened_picture();
     void apply_opened_batch(OpenedPicture& opened);
     void show_busy(bool busy);
-    void draw_picture();
-    void stretch_source();
-    void follow_picture(const PicturePlacement& before);
-    void rebase_chain(const PicturePlacement& before);
-    void place_marker(ItemId id, PointF at);
+    // What the user is told when a picture can't be shown, in their language.
+    std::string picture_failure(const std::exception& error) const;
+    std::string picture_failure(const std::exception_ptr& failure, const std::string& path) const;
 
+    // The tick's phases.
     void first_entry_setup();
     void demo_phase();
     bool prepare_demo_run();
     void finish_demo_run();
-    void abandon_demo_run(const std::string& message);
     void animation_phase();
     void calculation_phase();
     void reading_phase();
@@ -194,38 +200,26 @@ private:
     const char* in_language(const char* russian, const char* english) const;
     std::string start_idle_text() const;
     std::string start_busy_text() const;
-    // What the user is told when a picture can't be shown, in their language.
-    std::string picture_failure(const std::exception& error) const;
-    std::string picture_failure(const std::exception_ptr& failure, const std::string& path) const;
 
     WorkspaceUi& ui_;
     SessionFlags& session_;
-    bool canvas_shown_ = true;
+    Clock clock_;
+    CanvasModel canvas_;
+    PictureCatalogue catalogue_;
+    CanvasPicture picture_{canvas_};
+    ChainOnCanvas chain_{canvas_};
+    EditHistory history_;
+    PointerGesture gesture_{*this, chain_, canvas_};
+    RescaleAnimation animation_;
+    Demonstration demo_;
+    MeasurementResults results_;
     PictureOpener opener_;
     bool busy_shown_ = false;
+    bool allow_add_ = true;
+    std::pair<int, int> edges_{1, 1};
     // The picture the first entry into the workspace shows, when the
     // command line named one that could be shown.
     std::optional<std::pair<std::string, PictureHandle>> start_picture_;
-    Clock clock_;
-    WorkspaceState state_;
-    CanvasModel canvas_;
-    ChanceSimulations chance_;
-    std::pair<int, int> edges_{1, 1};
-
-    // A demonstration's default picture, decoded before the run touches
-    // anything so that a missing file leaves the workspace as it was.
-    PictureHandle demo_picture_;
-    std::optional<std::chrono::steady_clock::time_point> demo_resume_at_;
-
-    EditHistory history_;
-    // A left press on a marker, until its release.
-    struct Gesture {
-        int press_x = 0;
-        int press_y = 0;
-        std::size_t index = 0;
-        bool dragging = false;
-    };
-    std::optional<Gesture> gesture_;
 };
 
 }  // namespace vantrel

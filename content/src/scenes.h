@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "workspace/workspace_state.h"
+#include "workspace/demo_presets.h"
 
 namespace content {
 

@@ -19,8 +19,8 @@
 #include <string>
 
 #include "tests/fuzz/picture_input.h"
-#include "workspace/picture_decoder.h"
-#include "workspace/picture_io.h"
+#include "pictures/decoder_interface.h"
+#include "pictures/picture_io.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "workspace/picture_io.h"
+#include "pictures/picture_io.h"
 
 namespace vantrel::fuzzing {
 

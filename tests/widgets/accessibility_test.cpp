@@ -12,12 +12,12 @@
 #include <QSlider>
 #include <QtTest>
 
-#include "analysis/histogram_chart.h"
-#include "analysis/reading_scale.h"
-#include "pages/author_page.h"
+#include "widgets/histogram_chart.h"
+#include "widgets/reading_scale.h"
+#include "widgets/author_page.h"
 #include "widget_test_support.h"
-#include "workspace/control_column.h"
-#include "workspace/keyboard_canvas.h"
+#include "widgets/control_column.h"
+#include "widgets/keyboard_canvas.h"
 
 using namespace vantrel;
 
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(canvas->size(), underneath);
         // The first entry fits the picture to that size.
         QTRY_COMPARE(app.session().costil, 2);
-        QCOMPARE(menu.workspace().state().img->width, underneath.width());
+        QCOMPARE(menu.workspace().picture().img()->width, underneath.width());
     }
 
     void workspacePartsHaveNamesInEitherLanguage()

@@ -4,9 +4,9 @@
 #include <memory>
 #include <random>
 
-#include "../core/test_support.h"
-#include "analysis/histogram_plan.h"
-#include "workspace/canvas_view.h"
+#include "tests/workspace/test_support.h"
+#include "measurement/histogram_plan.h"
+#include "widgets/canvas_view.h"
 #include "workspace/workspace.h"
 
 using namespace vantrel;
@@ -51,7 +51,7 @@ struct Scene {
         picture->pixels.resize(static_cast<std::size_t>(width) * height * 3);
         for (std::size_t i = 0; i < picture->pixels.size(); ++i)
             picture->pixels[i] = static_cast<std::uint8_t>((i / 3 % width) * 255 / width);
-        workspace.state().img = picture;
+        workspace.show_picture("texture", picture);
         workspace.restart();
         std::mt19937 random(3);
         for (int i = 0; i < points; ++i) {
@@ -102,12 +102,12 @@ private slots:
         scene.workspace.start_animation();
         for (int frame = 0; frame < 25; ++frame) {
             scene.workspace.tick();
-            if (frame % 3 == 0 || !scene.workspace.state().animation_state) {
+            if (frame % 3 == 0 || !scene.workspace.animation().animation_state()) {
                 scene.view.render(&screen);
                 QCOMPARE(compare(screen, scene.view.snapshot()).second, 0);
             }
         }
-        QVERIFY(!scene.workspace.state().animation_state);
+        QVERIFY(!scene.workspace.animation().animation_state());
         scene.view.render(&screen);
         QCOMPARE(compare(screen, scene.view.snapshot()).second, 0);
 

@@ -22,13 +22,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "analysis/histogram_chart.h"
-#include "analysis/reading_scale.h"
-#include "analysis/results_table.h"
+#include "widgets/histogram_chart.h"
+#include "widgets/reading_scale.h"
+#include "workspace/chain_results.h"
 #include "widget_test_support.h"
-#include "workspace/canvas_view.h"
-#include "workspace/edit_actions.h"
-#include "workspace/results_export.h"
+#include "widgets/canvas_view.h"
+#include "widgets/edit_actions.h"
+#include "widgets/results_export.h"
 
 using namespace vantrel;
 
@@ -197,7 +197,7 @@ private:
     void click(QPoint at) { QTest::mouseClick(canvas(), Qt::LeftButton, {}, at); }
     void press_keys(QKeySequence keys) { QTest::keySequence(app_.get(), keys); }
     CanvasView* canvas() const { return menu_->canvas_view(); }
-    const WorkspaceState& state() const { return menu_->workspace().state(); }
+    const Workspace& state() const { return menu_->workspace(); }
     void straighten();
     // Through the title page's toggle, back to the workspace without a reset.
     void switch_to_english()
@@ -240,7 +240,7 @@ void ChainEditingTest::cleanup()
 void ChainEditingTest::straighten()
 {
     QTest::mouseClick(menu_->start_button(), Qt::LeftButton);
-    QTRY_VERIFY(state().points_fixed && !state().animation_state && !state().calculation_state);
+    QTRY_VERIFY(state().chain().points_fixed() && !state().animation().animation_state() && !state().results().calculation_state());
 }
 
 void ChainEditingTest::aDragMovesAPointAndARightClickDeletesOne()
@@ -254,15 +254,15 @@ void ChainEditingTest::aDragMovesAPointAndARightClickDeletesOne()
     // pointer; the chain and its lengths change on release.
     send_mouse(canvas(), QEvent::MouseButtonPress, {203, 152}, Qt::LeftButton, Qt::LeftButton);
     send_mouse(canvas(), QEvent::MouseMove, {240, 220}, Qt::NoButton, Qt::LeftButton);
-    const CanvasItem* ghost = model.find(state().ghost_point_obj[1]);
+    const CanvasItem* ghost = model.find(state().chain().ghost_point_obj()[1]);
     QCOMPARE(QPointF((ghost->x1 + ghost->x2) / 2, (ghost->y1 + ghost->y2) / 2), QPointF(240, 220));
-    QCOMPARE(QPointF(model.find(state().line_obj[1])->x1, model.find(state().line_obj[1])->y1), QPointF(240, 220));
-    QCOMPARE(state().points[1], (PointF{200, 150}));
+    QCOMPARE(QPointF(model.find(state().chain().line_obj()[1])->x1, model.find(state().chain().line_obj()[1])->y1), QPointF(240, 220));
+    QCOMPARE(state().chain().points()[1], (PointF{200, 150}));
     QTest::qWait(30);  // painted meanwhile
     send_mouse(canvas(), QEvent::MouseMove, {250, 240}, Qt::NoButton, Qt::LeftButton);
     send_mouse(canvas(), QEvent::MouseButtonRelease, {250, 240}, Qt::LeftButton, Qt::NoButton);
-    QCOMPARE(state().points, (std::vector<PointF>{{100, 100}, {250, 240}, {300, 100}}));
-    QCOMPARE(state().lengths.at(1), std::hypot(50.0, 140.0));
+    QCOMPARE(state().chain().points(), (std::vector<PointF>{{100, 100}, {250, 240}, {300, 100}}));
+    QCOMPARE(state().chain().lengths().at(1), std::hypot(50.0, 140.0));
     // The view shows the ghost marker's purple where the point now is.
     const QColor shown = canvas()->snapshot().pixelColor(250, 240);
     QVERIFY2(std::abs(shown.red() - 160) < 8 && std::abs(shown.green() - 32) < 8 && std::abs(shown.blue() - 240) < 8,
@@ -272,10 +272,10 @@ void ChainEditingTest::aDragMovesAPointAndARightClickDeletesOne()
     MenuAnswerer none;
     QTest::mouseClick(canvas(), Qt::RightButton, {}, {150, 300});
     ask_context_menu(canvas(), {150, 300});
-    QCOMPARE(state().points.size(), 3u);
+    QCOMPARE(state().chain().points().size(), 3u);
     QTest::mouseClick(canvas(), Qt::RightButton, {}, {246, 236});
-    QCOMPARE(state().points, (std::vector<PointF>{{100, 100}, {300, 100}}));
-    QCOMPARE(state().lengths, std::vector<double>{200.0});
+    QCOMPARE(state().chain().points(), (std::vector<PointF>{{100, 100}, {300, 100}}));
+    QCOMPARE(state().chain().lengths(), std::vector<double>{200.0});
     QCOMPARE(model.count(ItemKind::line), 2u);
     QTest::qWait(20);
     QVERIFY(!none.seen);
@@ -286,9 +286,9 @@ void ChainEditingTest::aPressReleasedOnAMarkerStillAddsAPoint()
     click({300, 300});
     click({300, 300});
     drag(canvas(), {301, 301}, {{302, 303}}, {303, 302});  // within a few pixels: a click
-    QCOMPARE(state().points.size(), 3u);
-    QCOMPARE(state().points.back(), (PointF{301, 301}));
-    QCOMPARE(state().lengths.at(0), 0.0);
+    QCOMPARE(state().chain().points().size(), 3u);
+    QCOMPARE(state().chain().points().back(), (PointF{301, 301}));
+    QCOMPARE(state().chain().lengths().at(0), 0.0);
 }
 
 void ChainEditingTest::aPageSwitchEndsADragAndKeepsTheChain()
@@ -302,8 +302,8 @@ void ChainEditingTest::aPageSwitchEndsADragAndKeepsTheChain()
     QVERIFY(!menu_->workspace().dragging());
     app_->show_frame(QStringLiteral("MenuPage"));
     send_mouse(canvas(), QEvent::MouseButtonRelease, {260, 260}, Qt::LeftButton, Qt::NoButton);
-    QCOMPARE(state().points, (std::vector<PointF>{{100, 100}, {200, 150}}));
-    const CanvasItem* marker = menu_->workspace().canvas().find(state().ghost_point_obj[1]);
+    QCOMPARE(state().chain().points(), (std::vector<PointF>{{100, 100}, {200, 150}}));
+    const CanvasItem* marker = menu_->workspace().canvas().find(state().chain().ghost_point_obj()[1]);
     QCOMPARE(marker->x1, 190.0);
     QCOMPARE(marker->y1, 140.0);
 }
@@ -315,18 +315,18 @@ void ChainEditingTest::undoAndRedoShortcuts()
     click({300, 100});
     QTest::mouseClick(canvas(), Qt::RightButton, {}, {200, 150});
     press_keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QCOMPARE(state().points.size(), 3u);
+    QCOMPARE(state().chain().points().size(), 3u);
     press_keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QCOMPARE(state().points.size(), 2u);
+    QCOMPARE(state().chain().points().size(), 2u);
     press_keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    QCOMPARE(state().points.size(), 3u);
+    QCOMPARE(state().chain().points().size(), 3u);
     press_keys(QKeySequence(Qt::CTRL | Qt::Key_Y));
-    QCOMPARE(state().points, (std::vector<PointF>{{100, 100}, {300, 100}}));
+    QCOMPARE(state().chain().points(), (std::vector<PointF>{{100, 100}, {300, 100}}));
     // "Clear" can be undone.
     caption_button(menu_->captions(), QStringLiteral("Очистить"))->click();
-    QVERIFY(state().points.empty());
+    QVERIFY(state().chain().points().empty());
     press_keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QCOMPARE(state().points.size(), 2u);
+    QCOMPARE(state().chain().points().size(), 2u);
 }
 
 void ChainEditingTest::undoAfterStartBringsBackTheEditableChain()
@@ -343,12 +343,12 @@ void ChainEditingTest::undoAfterStartBringsBackTheEditableChain()
         QCOMPARE(box->text(), QStringLiteral("    0.0000"));
     const QVector<double> bars = menu_->chart()->bar_heights();
     QVERIFY(std::all_of(bars.begin(), bars.end(), [](double h) { return h == 0.0; }));
-    QCOMPARE(state().points, (std::vector<PointF>{{100, 300}, {250, 320}, {350, 280}}));
+    QCOMPARE(state().chain().points(), (std::vector<PointF>{{100, 300}, {250, 320}, {350, 280}}));
     QCOMPARE(menu_->workspace().canvas().count(ItemKind::rectangle), 0u);
     QTest::qWait(50);  // the ticks leave it so
     QCOMPARE(menu_->mean_box()->text(), QStringLiteral("    0.0000"));
     click({300, 400});
-    QCOMPARE(state().points.size(), 4u);
+    QCOMPARE(state().chain().points().size(), 4u);
 }
 
 void ChainEditingTest::shortcutsWorkOnlyOnTheWorkspace()
@@ -357,10 +357,10 @@ void ChainEditingTest::shortcutsWorkOnlyOnTheWorkspace()
     click({200, 150});
     app_->show_frame(QStringLiteral("StartPage"));
     press_keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QCOMPARE(state().points.size(), 2u);
+    QCOMPARE(state().chain().points().size(), 2u);
     app_->show_frame(QStringLiteral("MenuPage"));
     press_keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QCOMPARE(state().points.size(), 1u);
+    QCOMPARE(state().chain().points().size(), 1u);
 }
 
 void ChainEditingTest::contextMenuOnTheRightColumnAndTheHistogram()
@@ -449,7 +449,7 @@ void ChainEditingTest::saveResultsWritesTheCsvChosenInTheDialog()
     click({100, 100});
     click({130, 140});
     straighten();
-    QTRY_VERIFY(state().reading);
+    QTRY_VERIFY(state().results().reading());
     // Named without its ending: the dialog adds ".csv".
     const QString chosen = scratch_.filePath(QStringLiteral("результаты"));
     SaveDialogAnswerer answer(chosen);
@@ -528,7 +528,7 @@ void ChainEditingTest::failingSaveChangesNothing()
         switch_to_english();
     click({100, 100});
     click({130, 140});
-    const std::vector<PointF> points = state().points;
+    const std::vector<PointF> points = state().chain().points();
     const std::size_t steps = menu_->workspace().history().undo_depth();
 
     QTemporaryDir folder;
@@ -585,7 +585,7 @@ void ChainEditingTest::failingSaveChangesNothing()
     } else {
         QVERIFY(!QFileInfo::exists(path));
     }
-    QCOMPARE(state().points, points);
+    QCOMPARE(state().chain().points(), points);
     QCOMPARE(menu_->workspace().history().undo_depth(), steps);
 }
 
@@ -598,11 +598,11 @@ void ChainEditingTest::uploadShortcutOpensTheUploadDialog()
         press_keys(QKeySequence(Qt::CTRL | Qt::Key_O));
         QCOMPARE(cancel.title, QStringLiteral("Добавить фото"));
     }
-    QCOMPARE(state().points.size(), 2u);
+    QCOMPARE(state().chain().points().size(), 2u);
     // The offscreen platform gives the focus back to no window by itself.
     app_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(app_.get()));
-    const std::size_t entries = state().img_names.size();
+    const std::size_t entries = state().catalogue().img_names().size();
 
     // A file chosen joins the catalogue and is shown on a new chain, as
     // with the button.
@@ -611,10 +611,10 @@ void ChainEditingTest::uploadShortcutOpensTheUploadDialog()
     SaveDialogAnswerer answer(path);
     press_keys(QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(answer.title, QStringLiteral("Добавить фото"));
-    QTRY_COMPARE(state().img_name.value_or(std::string()), path.toStdString());
-    QCOMPARE(state().img_names.size(), entries + 1);
-    QCOMPARE(state().img_names.back(), path.toStdString());
-    QVERIFY(state().points.empty());
+    QTRY_COMPARE(state().picture().img_name().value_or(std::string()), path.toStdString());
+    QCOMPARE(state().catalogue().img_names().size(), entries + 1);
+    QCOMPARE(state().catalogue().img_names().back(), path.toStdString());
+    QVERIFY(state().chain().points().empty());
     QVERIFY(!visible_top_level<QMessageBox>());
 }
 

@@ -34,13 +34,13 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/caption_table.h"
+#include "widgets/caption_table.h"
 #include "widget_test_support.h"
-#include "app/vantrel_app.h"
-#include "pages/author_page.h"
-#include "pages/start_page.h"
-#include "workspace/canvas_view.h"
-#include "workspace/menu_page.h"
+#include "application/vantrel_app.h"
+#include "widgets/author_page.h"
+#include "widgets/start_page.h"
+#include "widgets/canvas_view.h"
+#include "widgets/menu_page.h"
 
 using namespace vantrel;
 
@@ -185,19 +185,19 @@ void EnduranceTest::cleanupTestCase()
 
 QString EnduranceTest::check_invariants(VantrelApp& app, MenuPage& menu) const
 {
-    const WorkspaceState& s = menu.workspace().state();
+    const Workspace& s = menu.workspace();
     const CanvasModel& canvas = menu.workspace().canvas();
-    const std::size_t n = s.points.size();
+    const std::size_t n = s.chain().points().size();
     const std::size_t segments = n == 0 ? 0 : n - 1;
-    if (s.point_obj.size() != n || s.ghost_point_obj.size() != n)
+    if (s.chain().point_obj().size() != n || s.chain().ghost_point_obj().size() != n)
         return QStringLiteral("%1 points but %2 markers and %3 ghost markers")
-            .arg(n).arg(s.point_obj.size()).arg(s.ghost_point_obj.size());
-    if (s.line_obj.size() != segments || s.ghost_line_obj.size() != segments ||
-        s.lengths.size() != segments)
+            .arg(n).arg(s.chain().point_obj().size()).arg(s.chain().ghost_point_obj().size());
+    if (s.chain().line_obj().size() != segments || s.chain().ghost_line_obj().size() != segments ||
+        s.chain().lengths().size() != segments)
         return QStringLiteral("%1 points but %2 lines, %3 ghost lines, %4 lengths")
-            .arg(n).arg(s.line_obj.size()).arg(s.ghost_line_obj.size()).arg(s.lengths.size());
-    if (s.picture_points.size() != n)
-        return QStringLiteral("%1 points but %2 on the picture").arg(n).arg(s.picture_points.size());
+            .arg(n).arg(s.chain().line_obj().size()).arg(s.chain().ghost_line_obj().size()).arg(s.chain().lengths().size());
+    if (s.chain().picture_points().size() != n)
+        return QStringLiteral("%1 points but %2 on the picture").arg(n).arg(s.chain().picture_points().size());
 
     std::unordered_set<ItemId> seen;
     const auto check_ids = [&](const std::vector<ItemId>& ids, ItemKind kind, const char* what) {
@@ -213,10 +213,10 @@ QString EnduranceTest::check_invariants(VantrelApp& app, MenuPage& menu) const
         return QString();
     };
     for (const QString& problem :
-         {check_ids(s.point_obj, ItemKind::oval, "marker"),
-          check_ids(s.ghost_point_obj, ItemKind::oval, "ghost marker"),
-          check_ids(s.line_obj, ItemKind::line, "line"),
-          check_ids(s.ghost_line_obj, ItemKind::line, "ghost line")}) {
+         {check_ids(s.chain().point_obj(), ItemKind::oval, "marker"),
+          check_ids(s.chain().ghost_point_obj(), ItemKind::oval, "ghost marker"),
+          check_ids(s.chain().line_obj(), ItemKind::line, "line"),
+          check_ids(s.chain().ghost_line_obj(), ItemKind::line, "ghost line")}) {
         if (!problem.isEmpty())
             return problem;
     }
@@ -232,28 +232,28 @@ QString EnduranceTest::check_invariants(VantrelApp& app, MenuPage& menu) const
         return QStringLiteral("%1 pictures on the canvas").arg(canvas.count(ItemKind::picture));
     if (canvas.count(ItemKind::rectangle) > 1)
         return QStringLiteral("%1 bands on the canvas").arg(canvas.count(ItemKind::rectangle));
-    if (s.img_obj && !canvas.find(*s.img_obj))
+    if (s.picture().img_obj() && !canvas.find(*s.picture().img_obj()))
         return QStringLiteral("the picture's id is not on the canvas");
     // The cursor's id is only meaningful while a run is moving it: a reset
     // in the middle of a run clears the canvas and the run with it.
-    if (s.demo_state && s.demo_point && (!s.demo_obj || !canvas.find(*s.demo_obj)))
+    if (s.demonstration().demo_state() && s.demonstration().demo_point() && (!s.demonstration().demo_obj() || !canvas.find(*s.demonstration().demo_obj())))
         return QStringLiteral("a demonstration runs without its cursor on the canvas");
-    if (s.animation_state && s.points.empty())
+    if (s.animation().animation_state() && s.chain().points().empty())
         return QStringLiteral("an animation runs on an empty chain");
 
     // Whatever the resizes, each ghost marker sits on its point's place on
     // the picture, and until Start so do the chain's own markers.
     const PicturePlacement placement = menu.workspace().placement();
     for (std::size_t i = 0; i < n; ++i) {
-        const PointF at = placement.to_canvas(s.picture_points[i]);
-        for (ItemId id : {s.ghost_point_obj[i], s.points_fixed ? s.ghost_point_obj[i] : s.point_obj[i]}) {
+        const PointF at = placement.to_canvas(s.chain().picture_points()[i]);
+        for (ItemId id : {s.chain().ghost_point_obj()[i], s.chain().points_fixed() ? s.chain().ghost_point_obj()[i] : s.chain().point_obj()[i]}) {
             const CanvasItem* marker = canvas.find(id);
             const double x = (marker->x1 + marker->x2) / 2, y = (marker->y1 + marker->y2) / 2;
             if (std::abs(x - at.x) > 1e-6 || std::abs(y - at.y) > 1e-6)
                 return QStringLiteral("marker %1 at (%2, %3), its place on the picture at (%4, %5)")
                     .arg(i).arg(x).arg(y).arg(at.x).arg(at.y);
         }
-        if (!s.points_fixed && (std::abs(s.points[i].x - at.x) > 1e-6 || std::abs(s.points[i].y - at.y) > 1e-6))
+        if (!s.chain().points_fixed() && (std::abs(s.chain().points()[i].x - at.x) > 1e-6 || std::abs(s.chain().points()[i].y - at.y) > 1e-6))
             return QStringLiteral("point %1 is not where its marker is").arg(i);
     }
 
@@ -289,24 +289,24 @@ template <typename Below, typename Chance>
 QString EnduranceTest::edit_the_chain(VantrelApp& app, MenuPage& menu, Below& below, Chance& chance)
 {
     CanvasView* canvas = menu.canvas_view();
-    const WorkspaceState& s = menu.workspace().state();
+    const Workspace& s = menu.workspace();
     const auto marker = [&]() -> QPoint {
-        if (s.points.empty())
+        if (s.chain().points().empty())
             return {below(canvas->width()), below(canvas->height())};
-        const PointF p = s.points[static_cast<std::size_t>(below(static_cast<int>(s.points.size())))];
+        const PointF p = s.chain().points()[static_cast<std::size_t>(below(static_cast<int>(s.chain().points().size())))];
         // Anywhere within the drawn radius, the rim included.
         return {static_cast<int>(std::lround(p.x)) + below(13) - 6, static_cast<int>(std::lround(p.y)) + below(13) - 6};
     };
     switch (below(6)) {
     case 0:
     case 1: {
-        const std::size_t before = s.points.size();
+        const std::size_t before = s.chain().points().size();
         QTest::mouseClick(canvas, Qt::RightButton, {}, marker());
-        return s.points.size() < before ? QStringLiteral("right click deleted a point")
+        return s.chain().points().size() < before ? QStringLiteral("right click deleted a point")
                                         : QStringLiteral("right click on a marker, no edit");
     }
     case 2: {
-        const std::vector<PointF> before = s.points;
+        const std::vector<PointF> before = s.chain().points();
         // Pressed on a marker, dragged a little or far, out of the canvas at times.
         const QPoint from = marker();
         QPoint at = from;
@@ -328,7 +328,7 @@ QString EnduranceTest::edit_the_chain(VantrelApp& app, MenuPage& menu, Below& be
             what = QStringLiteral("drag cut short by a resize");
         }
         send_mouse(canvas, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-        if (s.points.size() == before.size() && s.points != before && what == QStringLiteral("drag of a marker"))
+        if (s.chain().points().size() == before.size() && s.chain().points() != before && what == QStringLiteral("drag of a marker"))
             what = QStringLiteral("drag moved a point");
         return what;
     }
@@ -528,14 +528,14 @@ void EnduranceTest::randomSessionKeepsTheChainConsistent()
             ++boxes_closed;
         }
 
-        const WorkspaceState& s = menu->workspace().state();
-        if (s.animation_state && !was_animating)
+        const Workspace& s = menu->workspace();
+        if (s.animation().animation_state() && !was_animating)
             ++animations_seen;
-        if (s.demo_state && !was_demonstrating)
+        if (s.demonstration().demo_state() && !was_demonstrating)
             ++demonstrations_seen;
-        was_animating = s.animation_state;
-        was_demonstrating = s.demo_state;
-        most_points = std::max(most_points, static_cast<int>(s.points.size()));
+        was_animating = s.animation().animation_state();
+        was_demonstrating = s.demonstration().demo_state();
+        most_points = std::max(most_points, static_cast<int>(s.chain().points().size()));
 
         const QString problem = check_invariants(app, *menu);
         QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("after action %1 (%2), seed %3: %4")

@@ -1,4 +1,4 @@
-#include "analysis/histogram_chart.h"
+#include "widgets/histogram_chart.h"
 
 #include <QFontMetrics>
 #include <QImage>

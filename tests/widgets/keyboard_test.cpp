@@ -10,9 +10,9 @@
 #include <QtTest>
 #include <vector>
 
-#include "pages/author_page.h"
+#include "widgets/author_page.h"
 #include "widget_test_support.h"
-#include "workspace/keyboard_canvas.h"
+#include "widgets/keyboard_canvas.h"
 
 using namespace vantrel;
 
@@ -84,11 +84,11 @@ private slots:
         QTest::keyClick(canvas, Qt::Key_Space);
         QTest::keyClick(canvas, Qt::Key_Down, Qt::ShiftModifier);
         QTest::keyClick(canvas, Qt::Key_Enter, Qt::KeypadModifier);
-        const WorkspaceState& s = menu.workspace().state();
+        const Workspace& s = menu.workspace();
         const std::vector<PointF> placed{{double(first.x), double(first.y)},
                                          {double(first.x + 70), double(first.y)},
                                          {double(first.x + 70), double(first.y + 10)}};
-        QCOMPARE(s.points, placed);
+        QCOMPARE(s.chain().points(), placed);
 
         // Exactly what clicks on the same pixels make, item for item.
         VantrelApp other;
@@ -97,9 +97,9 @@ private slots:
         for (const PointF& at : placed)
             QTest::mouseClick(menu_page(other)->canvas_view(), Qt::LeftButton, {},
                               QPoint(int(at.x), int(at.y)));
-        const WorkspaceState& clicked = menu_page(other)->workspace().state();
-        QCOMPARE(clicked.points, s.points);
-        QCOMPARE(clicked.lengths, s.lengths);
+        const Workspace& clicked = menu_page(other)->workspace();
+        QCOMPARE(clicked.chain().points(), s.chain().points());
+        QCOMPARE(clicked.chain().lengths(), s.chain().lengths());
         const auto& keyed_items = menu.workspace().canvas().items();
         const auto& clicked_items = menu_page(other)->workspace().canvas().items();
         QCOMPARE(keyed_items.size(), clicked_items.size());
@@ -124,14 +124,14 @@ private slots:
             QApplication::sendEvent(canvas, &repeat);
         }
         QTest::keyRelease(canvas, Qt::Key_Return);
-        const WorkspaceState& s = menu_page(app)->workspace().state();
-        QCOMPARE(s.points.size(), std::size_t(1));
+        const Workspace& s = menu_page(app)->workspace();
+        QCOMPARE(s.chain().points().size(), std::size_t(1));
         QTest::keyClick(canvas, Qt::Key_Space, Qt::AltModifier);
-        QCOMPARE(s.points.size(), std::size_t(1));
+        QCOMPARE(s.chain().points().size(), std::size_t(1));
         // Ctrl+Enter is Start, not a point.
         QTest::keyClick(canvas, Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(s.points.size(), std::size_t(1));
-        QTRY_VERIFY(!s.allow_add);
+        QCOMPARE(s.chain().points().size(), std::size_t(1));
+        QTRY_VERIFY(!s.allow_add());
     }
 
     void theCrosshairStopsAtTheEdgesAndFollowsAClick()
@@ -254,7 +254,7 @@ private slots:
         app.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&app));
         MenuPage& menu = *menu_page(app);
-        const WorkspaceState& s = menu.workspace().state();
+        const Workspace& s = menu.workspace();
         auto* start = static_cast<StartPage*>(app.frames.at(QStringLiteral("StartPage")));
         int opened = 0;
         start->document_opener = [&](const QUrl&) {
@@ -267,11 +267,11 @@ private slots:
         title_button(app, 5)->click();
 
         // Underneath, the workspace's keys do nothing.
-        const int counter = s.counter;
+        const int counter = s.catalogue().counter();
         QTest::keyClick(&app, Qt::Key_PageDown);
         QTest::keyClick(&app, Qt::Key_Return, Qt::ControlModifier);
         QTest::qWait(150);
-        QCOMPARE(s.counter, counter);
+        QCOMPARE(s.catalogue().counter(), counter);
         QCOMPARE(app.current_page(), start);
 
         // F1 everywhere.
@@ -287,9 +287,9 @@ private slots:
         QCOMPARE(opened, 2);
 
         QTest::keyClick(&app, Qt::Key_PageDown);
-        QTRY_COMPARE(s.counter, (counter + 1) % int(s.img_names.size()));
+        QTRY_COMPARE(s.catalogue().counter(), (counter + 1) % int(s.catalogue().img_names().size()));
         QTest::keyClick(&app, Qt::Key_PageUp);
-        QTRY_COMPARE(s.counter, counter);
+        QTRY_COMPARE(s.catalogue().counter(), counter);
         // The picture is decoded off the GUI thread; once it is shown, the
         // chain below is drawn on it.
         QTRY_VERIFY(!menu.workspace().picture_pending());
@@ -297,23 +297,23 @@ private slots:
         menu.workspace().add_point(100, 100);
         menu.workspace().add_point(300, 140);
         QTest::keyClick(&app, Qt::Key_Return, Qt::ControlModifier);
-        QTRY_VERIFY(!s.allow_add);  // started
+        QTRY_VERIFY(!s.allow_add());  // started
         QTRY_COMPARE(menu.start_button()->text(), QStringLiteral("Заново"));
         QTest::keyClick(&app, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
-        QTRY_VERIFY(s.allow_add);  // and restarted
-        QVERIFY(s.points.empty());
+        QTRY_VERIFY(s.allow_add());  // and restarted
+        QVERIFY(s.chain().points().empty());
         // Again, with the start button's text changed twice since.
         menu.workspace().add_point(100, 100);
         QTest::keyClick(&app, Qt::Key_Return, Qt::ControlModifier);
-        QTRY_VERIFY(!s.allow_add);
+        QTRY_VERIFY(!s.allow_add());
         QTest::keyClick(&app, Qt::Key_Return, Qt::ControlModifier);
-        QTRY_VERIFY(s.allow_add);
+        QTRY_VERIFY(s.allow_add());
 
         // Escape leaves the workspace as its Menu button does: reset.
         menu.workspace().add_point(100, 100);
         QTest::keyClick(&app, Qt::Key_Escape);
         QTRY_COMPARE(app.current_page(), start);
-        QVERIFY(s.points.empty());
+        QVERIFY(s.chain().points().empty());
 
         // And the authors page.
         title_button(app, 4)->click();  // "Авторы"
@@ -336,13 +336,13 @@ private slots:
         QTest::keyClick(menu.speed_slider(), Qt::Key_Right);
         QTest::keyClick(menu.speed_slider(), Qt::Key_Left);
         QCOMPARE(menu.speed_slider()->value(), 751);
-        QCOMPARE(menu.workspace().state().smoothness, 250);
+        QCOMPARE(menu.workspace().animation().smoothness(), 250);
 
         menu.workspace().add_point(10, 10);
         auto* clear = caption_button(menu.captions(), QStringLiteral("Очистить"));
         clear->setFocus(Qt::TabFocusReason);
         QTest::keyClick(clear, Qt::Key_Space);
-        QVERIFY(menu.workspace().state().points.empty());
+        QVERIFY(menu.workspace().chain().points().empty());
     }
 
     void tabWalksEachPageTopToBottomAndNeverAPageUnderneath()
@@ -392,32 +392,32 @@ private slots:
         QVERIFY(enter_workspace(app));
         MenuPage& menu = *menu_page(app);
         KeyboardCanvas* canvas = canvas_of(menu);
-        const WorkspaceState& s = menu.workspace().state();
+        const Workspace& s = menu.workspace();
         canvas->setFocus(Qt::TabFocusReason);
         const CanvasPixel at = canvas->crosshair();
         // None under the crosshair; the middle one is nearest.
         menu.workspace().add_point(at.x - 200, at.y);
         menu.workspace().add_point(at.x + 30, at.y - 40);
         menu.workspace().add_point(at.x + 200, at.y + 10);
-        const std::vector<PointF> chain = s.points;
+        const std::vector<PointF> chain = s.chain().points();
 
         QTest::keyClick(canvas, Qt::Key_Delete);
-        QCOMPARE(s.points, (std::vector<PointF>{chain[0], chain[2]}));
-        QCOMPARE(s.point_obj.size(), 2u);
+        QCOMPARE(s.chain().points(), (std::vector<PointF>{chain[0], chain[2]}));
+        QCOMPARE(s.chain().point_obj().size(), 2u);
         // A held key deletes one point, not one per repeat.
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(), true);
         QCoreApplication::sendEvent(canvas, &repeat);
-        QCOMPARE(s.points.size(), 2u);
+        QCOMPARE(s.chain().points().size(), 2u);
         // The same edit as a right click: Ctrl+Z brings it back.
         QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
-        QTRY_COMPARE(s.points, chain);
+        QTRY_COMPARE(s.chain().points(), chain);
 
         // After Start the chain can't be edited: Delete leaves it.
         menu.speed_slider()->setValue(1000);
         menu.start_button()->click();
-        QTRY_VERIFY(!s.allow_add);
+        QTRY_VERIFY(!s.allow_add());
         QTest::keyClick(canvas, Qt::Key_Delete);
-        QCOMPARE(s.points.size(), 3u);
+        QCOMPARE(s.chain().points().size(), 3u);
     }
 };
 

@@ -30,11 +30,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/vantrel_app.h"
+#include "application/vantrel_app.h"
 #include "widget_test_support.h"
-#include "pages/start_page.h"
-#include "workspace/canvas_view.h"
-#include "workspace/menu_page.h"
+#include "widgets/start_page.h"
+#include "widgets/canvas_view.h"
+#include "widgets/menu_page.h"
 
 using namespace vantrel;
 
@@ -88,10 +88,10 @@ void MemoryGrowthTest::demonstrationRoundsDoNotGrowMemory()
     menu->speed_slider()->setFocus();
     QTest::keyClick(menu->speed_slider(), Qt::Key_End);
     QCOMPARE(menu->speed_slider()->value(), 1000);
-    QCOMPARE(menu->workspace().state().smoothness, 1);
+    QCOMPARE(menu->workspace().animation().smoothness(), 1);
 
     Workspace& workspace = menu->workspace();
-    const WorkspaceState& s = workspace.state();
+    const Workspace& s = workspace;
     int direct_ticks = 0;
     const auto step = [&] {
         workspace.tick();
@@ -106,37 +106,37 @@ void MemoryGrowthTest::demonstrationRoundsDoNotGrowMemory()
     const auto began = std::chrono::steady_clock::now();
     for (int round = 1; round <= rounds; ++round) {
         QTest::mouseClick(demonstration, Qt::LeftButton);
-        QVERIFY(s.demo_state);
+        QVERIFY(s.demonstration().demo_state());
         std::size_t points = 0;
-        for (int guard = 0; s.demo_state; ++guard) {
+        for (int guard = 0; s.demonstration().demo_state(); ++guard) {
             QVERIFY2(guard < 20000, "the demonstration does not finish");
             step();
-            if (s.points.size() != points && s.demo_state) {
+            if (s.chain().points().size() != points && s.demonstration().demo_state()) {
                 // An arrival: the short pause passes in the event loop, where
                 // the page's own timer ticks; then on as soon as the cursor moves.
-                points = s.points.size();
-                const PointF arrived = *s.demo_point;
+                points = s.chain().points().size();
+                const PointF arrived = *s.demonstration().demo_point();
                 QTest::qWait(static_cast<int>(Workspace::kArrivalPause.count()) - 5);
-                while (s.demo_state && s.demo_point && *s.demo_point == arrived) {
+                while (s.demonstration().demo_state() && s.demonstration().demo_point() && *s.demonstration().demo_point() == arrived) {
                     QTest::qWait(1);
                     step();
                 }
             }
         }
-        QCOMPARE(s.points.size(), std::size_t(15));
+        QCOMPARE(s.chain().points().size(), std::size_t(15));
 
         QTest::mouseClick(start_button, Qt::LeftButton);  // "Старт"
-        QVERIFY(s.animation_state);
-        for (int guard = 0; s.animation_state || s.calculation_state; ++guard) {
+        QVERIFY(s.animation().animation_state());
+        for (int guard = 0; s.animation().animation_state() || s.results().calculation_state(); ++guard) {
             QVERIFY2(guard < 1000, "the straightening does not finish");
             step();
         }
-        QVERIFY(s.lengths_rescaled);
+        QVERIFY(s.chain().lengths_rescaled());
         QVERIFY(!menu->coef_box()->text().contains(QStringLiteral("nan")));
 
         QTest::mouseClick(start_button, Qt::LeftButton);  // "Заново"
-        QVERIFY(s.points.empty());
-        QVERIFY(s.allow_add);
+        QVERIFY(s.chain().points().empty());
+        QVERIFY(s.allow_add());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
 

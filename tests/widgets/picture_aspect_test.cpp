@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "widget_test_support.h"
-#include "workspace/canvas_view.h"
+#include "widgets/canvas_view.h"
 #include "workspace/fitted_picture.h"
 #include "workspace/picture_placement.h"
 
@@ -74,7 +74,7 @@ private slots:
         MenuPage& menu = *menu_page(app);
         title_button(app, 2)->click();  // "Запуск"
         QVERIFY(wait_for_settled_workspace(app));
-        const WorkspaceState& s = menu.workspace().state();
+        const Workspace& s = menu.workspace();
 
         // A landscape window: the flowers clicked where they are drawn.
         const PicturePlacement wide = flower_on(menu);
@@ -85,7 +85,7 @@ private slots:
             clicks.emplace_back(int(std::lround(at.x)), int(std::lround(at.y)));
             QTest::mouseClick(menu.canvas_view(), Qt::LeftButton, Qt::NoModifier, clicks.back());
         }
-        QCOMPARE(s.points.size(), kFlowers.size());
+        QCOMPARE(s.chain().points().size(), kFlowers.size());
 
         // A tall window: the picture is narrower, with grey above and below.
         const QSize before = canvas_size(menu);
@@ -94,7 +94,7 @@ private slots:
         QTest::qWait(50);
         const PicturePlacement tall = flower_on(menu);
         QVERIFY2(tall.top() > 50, "the picture fills a tall canvas from top to bottom");
-        QCOMPARE(s.img->width, canvas_size(menu).width());
+        QCOMPARE(s.picture().img()->width, canvas_size(menu).width());
         const QImage shown = menu.canvas_view()->snapshot();
         const QColor bare = shown.pixelColor(shown.width() / 2, tall.top() / 2);
         QCOMPARE(bare, QColor(kBareCanvasColor.r, kBareCanvasColor.g, kBareCanvasColor.b));
@@ -102,7 +102,7 @@ private slots:
         const CanvasModel& canvas = menu.workspace().canvas();
         for (std::size_t i = 0; i < kFlowers.size(); ++i) {
             const PointF feature = tall.to_canvas(kFlowers[i]);
-            for (ItemId id : {s.point_obj[i], s.ghost_point_obj[i]}) {
+            for (ItemId id : {s.chain().point_obj()[i], s.chain().ghost_point_obj()[i]}) {
                 const CanvasItem* marker = canvas.find(id);
                 QVERIFY(marker);
                 const double x = (marker->x1 + marker->x2) / 2, y = (marker->y1 + marker->y2) / 2;
@@ -119,7 +119,7 @@ private slots:
             mapped.push_back(tall.to_canvas(wide.to_picture({double(click.x()), double(click.y())})));
         menu.speed_slider()->setValue(1000);
         menu.start_button()->click();
-        QTRY_VERIFY(!s.animation_state && s.lengths_rescaled && !s.calculation_state);
+        QTRY_VERIFY(!s.animation().animation_state() && s.chain().lengths_rescaled() && !s.results().calculation_state());
         QCOMPARE(values_shown(menu), expected_values(mapped, canvas_size(menu).width()));
     }
 };

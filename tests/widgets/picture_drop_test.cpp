@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "widget_test_support.h"
-#include "workspace/canvas_view.h"
+#include "widgets/canvas_view.h"
 
 using namespace vantrel;
 
@@ -94,7 +94,7 @@ private slots:
 private:
     void start(ProgramOptions options = {});
     CanvasView* canvas() const { return menu_->canvas_view(); }
-    const WorkspaceState& state() const { return menu_->workspace().state(); }
+    const Workspace& state() const { return menu_->workspace(); }
     void click(QPoint at) { QTest::mouseClick(canvas(), Qt::LeftButton, {}, at); }
     QString path(const QString& name) const { return scratch_.filePath(name); }
 
@@ -135,16 +135,16 @@ void PictureDropTest::droppedFilesJoinTheCatalogueAndTheFirstIsShown()
     start();
     click({100, 100});
     click({200, 150});
-    const std::vector<std::string> before = state().img_names;
+    const std::vector<std::string> before = state().catalogue().img_names();
     const auto data = files_data({path(QStringLiteral("notes.jpg")), path(QStringLiteral("wide.png")),
                                   path(QStringLiteral("tall photo.jpg"))});
     QVERIFY(drag_and_drop(canvas(), {150, 150}, data.get()).entered);
 
-    QTRY_COMPARE(state().img_name.value_or(std::string()), path(QStringLiteral("wide.png")).toStdString());
-    QCOMPARE(state().source_img->width, 60);
-    QCOMPARE(state().img_names.size(), before.size() + 2);
-    QCOMPARE(state().img_names.back(), path(QStringLiteral("tall photo.jpg")).toStdString());
-    QVERIFY(state().points.empty());  // a new chain, as after an upload
+    QTRY_COMPARE(state().picture().img_name().value_or(std::string()), path(QStringLiteral("wide.png")).toStdString());
+    QCOMPARE(state().picture().source_img()->width, 60);
+    QCOMPARE(state().catalogue().img_names().size(), before.size() + 2);
+    QCOMPARE(state().catalogue().img_names().back(), path(QStringLiteral("tall photo.jpg")).toStdString());
+    QVERIFY(state().chain().points().empty());  // a new chain, as after an upload
     auto* box = visible_top_level<QMessageBox>();
     QVERIFY(box);
     const QStringList lines = box->text().split(QLatin1Char('\n'));
@@ -158,10 +158,10 @@ void PictureDropTest::droppedFilesThatCantBeShownChangeNothing()
     start();
     click({100, 100});
     click({200, 150});
-    const std::vector<std::string> names = state().img_names;
-    const std::optional<std::string> shown = state().img_name;
-    const PictureHandle source = state().source_img;
-    const std::vector<PointF> points = state().points;
+    const std::vector<std::string> names = state().catalogue().img_names();
+    const std::optional<std::string> shown = state().picture().img_name();
+    const PictureHandle source = state().picture().source_img();
+    const std::vector<PointF> points = state().chain().points();
     const QString missing = path(QStringLiteral("gone.png"));
     const auto data = files_data({path(QStringLiteral("notes.jpg")), missing, scratch_.path()});
     QVERIFY(drag_and_drop(menu_->right_column(), {20, 20}, data.get()).entered);
@@ -172,10 +172,10 @@ void PictureDropTest::droppedFilesThatCantBeShownChangeNothing()
     QVERIFY2(lines[1].startsWith(QStringLiteral("Не удалось открыть изображение: ") + missing), qPrintable(lines[1]));
     QVERIFY2(lines[2].contains(scratch_.path()), qPrintable(lines[2]));
     QVERIFY(!menu_->workspace().picture_pending());
-    QCOMPARE(state().img_names, names);
-    QCOMPARE(state().img_name, shown);
-    QCOMPARE(state().source_img, source);
-    QCOMPARE(state().points, points);
+    QCOMPARE(state().catalogue().img_names(), names);
+    QCOMPARE(state().picture().img_name(), shown);
+    QCOMPARE(state().picture().source_img(), source);
+    QCOMPARE(state().chain().points(), points);
 }
 
 void PictureDropTest::onlyLocalFilesAreTaken()
@@ -193,7 +193,7 @@ void PictureDropTest::onlyLocalFilesAreTaken()
     mixed.setUrls({QUrl(QStringLiteral("https://example.org/photo.jpg")),
                    QUrl::fromLocalFile(path(QStringLiteral("wide.png")))});
     QVERIFY(drag_and_drop(canvas(), {150, 150}, &mixed).entered);
-    QTRY_COMPARE(state().img_name.value_or(std::string()), path(QStringLiteral("wide.png")).toStdString());
+    QTRY_COMPARE(state().picture().img_name().value_or(std::string()), path(QStringLiteral("wide.png")).toStdString());
     QTest::qWait(50);
     QVERIFY(!visible_top_level<QMessageBox>());
 }
@@ -206,7 +206,7 @@ void PictureDropTest::aDropIsAlwaysACopy()
     const DragOutcome outcome = drag_and_drop(canvas(), {150, 150}, data.get(),
                                               Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier);
     QCOMPARE(outcome.action, Qt::CopyAction);
-    QTRY_COMPARE(state().img_name.value_or(std::string()), path(QStringLiteral("wide.png")).toStdString());
+    QTRY_COMPARE(state().picture().img_name().value_or(std::string()), path(QStringLiteral("wide.png")).toStdString());
 }
 
 void PictureDropTest::theCommandLinesFirstPictureOpensTheWorkspace()
@@ -215,8 +215,8 @@ void PictureDropTest::theCommandLinesFirstPictureOpensTheWorkspace()
     options.pictures = {path(QStringLiteral("notes.jpg")).toStdString(), path(QStringLiteral("tall photo.jpg")).toStdString(),
                         path(QStringLiteral("wide.png")).toStdString()};
     start(std::move(options));
-    QTRY_COMPARE(state().img_name.value_or(std::string()), path(QStringLiteral("tall photo.jpg")).toStdString());
-    QCOMPARE(state().source_img->height, 60);
+    QTRY_COMPARE(state().picture().img_name().value_or(std::string()), path(QStringLiteral("tall photo.jpg")).toStdString());
+    QCOMPARE(state().picture().source_img()->height, 60);
     auto* box = visible_top_level<QMessageBox>();
     QVERIFY(box);
     QVERIFY2(box->text().startsWith(QStringLiteral("Не удалось открыть изображение: ") + path(QStringLiteral("notes.jpg"))),
@@ -231,7 +231,7 @@ void PictureDropTest::theCommandLinesFirstPictureOpensTheWorkspace()
     QVERIFY(following);
     box->close();
     following->click();
-    QTRY_COMPARE(state().img_name.value_or(std::string()), path(QStringLiteral("wide.png")).toStdString());
+    QTRY_COMPARE(state().picture().img_name().value_or(std::string()), path(QStringLiteral("wide.png")).toStdString());
 }
 
 QTEST_MAIN(PictureDropTest)

@@ -17,9 +17,9 @@
 #include <mutex>
 
 #include "widget_test_support.h"
-#include "workspace/canvas_view.h"
-#include "workspace/decode_executor.h"
-#include "workspace/menu_page.h"
+#include "widgets/canvas_view.h"
+#include "pictures/decode_executor.h"
+#include "widgets/menu_page.h"
 
 using namespace vantrel;
 
@@ -106,8 +106,8 @@ private slots:
         PaintCounter painted;
         menu->canvas_view()->installEventFilter(&painted);
 
-        const auto& names = workspace.state().img_names;
-        const int start = workspace.state().counter;
+        const auto& names = workspace.catalogue().img_names();
+        const int start = workspace.catalogue().counter();
         const QString shown_before = menu->name_label()->text();
         QTest::mouseClick(next, Qt::LeftButton);
         QVERIFY(workspace.picture_pending());
@@ -121,21 +121,21 @@ private slots:
         const QSize canvas = menu->canvas_view()->size();
         QTest::mouseClick(menu->canvas_view(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(canvas.width() / 3, canvas.height() / 2));
-        QCOMPARE(workspace.state().points.size(), std::size_t(1));
+        QCOMPARE(workspace.chain().points().size(), std::size_t(1));
         QTRY_VERIFY(painted.paints > paints);
         QVERIFY(workspace.picture_pending());
 
         // A second step while the first is still being decoded replaces it.
         QTest::mouseClick(next, Qt::LeftButton);
         const int target = (start + 2) % static_cast<int>(names.size());
-        QCOMPARE(workspace.state().counter, target);
+        QCOMPARE(workspace.catalogue().counter(), target);
         gate->open();
         QTRY_VERIFY(!workspace.picture_pending());
         QCOMPARE(menu->name_label()->text(),
                  QString::fromStdString(names.at(static_cast<std::size_t>(target))));
         QVERIFY(!busy_cursor_shown());
-        QVERIFY(workspace.state().points.empty());  // a step clears the chain
-        QCOMPARE(workspace.state().img->width, canvas.width());
+        QVERIFY(workspace.chain().points().empty());  // a step clears the chain
+        QCOMPARE(workspace.picture().img()->width, canvas.width());
         QVERIFY(!visible_top_level<QMessageBox>());
     }
 

@@ -7,11 +7,11 @@
 #include <QtTest>
 #include <cmath>
 
-#include "analysis/reading_scale.h"
-#include "analysis/reading_texts.h"
-#include "analysis/statistics.h"
+#include "widgets/reading_scale.h"
+#include "measurement/reading_texts.h"
+#include "measurement/statistics.h"
 #include "widget_test_support.h"
-#include "workspace/canvas_view.h"
+#include "widgets/canvas_view.h"
 
 using namespace vantrel;
 
@@ -198,7 +198,7 @@ private slots:
         MenuPage* menu = menu_page(app);
         ReadingScale* reading = menu->reading_scale();
         straighten_chain(menu, kEvenChain);
-        const std::optional<CoefficientFigures>& figures = menu->workspace().state().reading;
+        const std::optional<CoefficientFigures>& figures = menu->workspace().results().reading();
         QVERIFY(figures);
         const ReadingDisplay display = reading_display(*figures);
 
@@ -241,7 +241,7 @@ private slots:
         MenuPage* menu = menu_page(app);
         ReadingScale* reading = menu->reading_scale();
         straighten_chain(menu, kUnevenChain);
-        CoefficientFigures figures = *menu->workspace().state().reading;
+        CoefficientFigures figures = *menu->workspace().results().reading();
         for (Verdict verdict : {Verdict::too_few, Verdict::regular_strong, Verdict::regular,
                                 Verdict::random_like, Verdict::clustered}) {
             figures.verdict = verdict;
@@ -263,7 +263,7 @@ private slots:
         ReadingScale* reading = menu->reading_scale();
         straighten_chain(menu, kUnevenChain);
         QCOMPARE(int(reading->orientation()), int(Qt::Vertical));
-        const double p = menu->workspace().state().coef;
+        const double p = menu->workspace().results().coef();
         QVERIFY(p > -1.0 && p < 1.0);
         const QImage image = reading->grab().toImage();
         const std::optional<QPointF> dot = dot_centre(image);

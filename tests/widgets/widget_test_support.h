@@ -8,11 +8,11 @@
 #include <QTest>
 #include <QWidget>
 
-#include "app/caption_table.h"
-#include "app/vantrel_app.h"
-#include "pages/start_page.h"
-#include "workspace/canvas_view.h"
-#include "workspace/menu_page.h"
+#include "widgets/caption_table.h"
+#include "application/vantrel_app.h"
+#include "widgets/start_page.h"
+#include "widgets/canvas_view.h"
+#include "widgets/menu_page.h"
 
 // The visible top-level window of the given kind (a message box, a file
 // dialog), or nothing.

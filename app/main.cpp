@@ -1,6 +1,0 @@
-#include "app/run_program.h"
-
-int main(int argc, char* argv[])
-{
-    return vantrel::run_program(argc, argv);
-}

@@ -1,0 +1,431 @@
+// Decoding of photographs, built into the decoder module. This is the only
+// file that talks to libvips; everything else sees plain Picture buffers.
+
+#include "pictures/decoder_interface.h"
+#include "decoder/format_modules.h"
+#include "pictures/lanczos.h"
+#include "pictures/picture_file.h"
+#include "decoder/shrink_on_load.h"
+
+#include <vips/vips8>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace vantrel {
+
+namespace {
+
+using vips::VImage;
+using vips::VError;
+using vips::VSource;
+
+void start_vips() {
+    // VIPS_INIT is not re-entrant; a function-local static makes the first
+    // caller do it and every other thread wait for it.
+    static const bool started = [] {
+        defer_format_modules();
+        if (VIPS_INIT("vantrel") != 0) {
+            throw std::runtime_error("libvips failed to start");
+        }
+        // Every picture is decoded once and kept by the caller, so vips'
+        // operation cache would only hold on to memory.
+        vips_cache_set_max(0);
+        vips_cache_set_max_mem(0);
+        vips_cache_set_max_files(0);
+        return true;
+    }();
+    (void)started;
+}
+
+// The decoder's message, reduced to its first distinct lines, and the vips
+// error buffer emptied so the next failure starts clean. A line that starts
+// with the path itself loses it, as PictureError puts the path in front.
+std::string decoder_reason(const char* text, const std::string& path = {}) {
+    std::vector<std::string> lines;
+    std::istringstream in(text ? text : "");
+    std::string line;
+    while (std::getline(in, line) && lines.size() < 2) {
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos) continue;
+        line = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+        if (!path.empty() && line.size() > path.size() + 2 && line.starts_with(path + ": ")) {
+            line.erase(0, path.size() + 2);
+        }
+        if (std::find(lines.begin(), lines.end(), line) == lines.end()) {
+            lines.push_back(line);
+        }
+    }
+    vips_error_clear();
+    if (lines.empty()) return "cannot be decoded";
+    std::string reason = lines.front();
+    for (std::size_t i = 1; i < lines.size(); ++i) reason += "; " + lines[i];
+    return reason;
+}
+
+// Runs one step of the decoding pipeline, turning libvips failures into
+// PictureError for `path`.
+template <typename Step>
+auto guarded(const std::string& path, Step&& step) -> decltype(step()) {
+    try {
+        return step();
+    } catch (const VError& e) {
+        throw PictureError(path, decoder_reason(e.what(), path));
+    }
+}
+
+struct Opened {
+    std::unique_ptr<PictureFile> file;  // open until the decode is done
+    VSource source;  // shared by the header check and the decode
+    bool jpeg = false;
+    int stored_width = 0;  // as the pixels are stored in the file
+    int stored_height = 0;
+    int orientation = 1;   // EXIF orientation, 1 to 8
+    bool turned() const { return orientation >= 5 && orientation <= 8; }
+    int width() const { return turned() ? stored_height : stored_width; }  // upright
+    int height() const { return turned() ? stored_width : stored_height; }
+
+    // The decoded picture, with the size of the file's own picture, once the
+    // file is known to have stayed as it was while it was read.
+    Picture finish(Picture picture) const {
+        file->require_unchanged();
+        picture.file_width = width();
+        picture.file_height = height();
+        return picture;
+    }
+};
+
+// Opens the file and reads its header only, refusing pictures too large to
+// decode before a single pixel is touched. Anything but a regular file is
+// refused before it is opened (a pipe would block, a device never end).
+// Reading from the checked descriptor rather than the file name also keeps
+// names ending in "[...]" from being read as load options.
+Opened open_checked(const std::string& path) {
+    start_vips();
+    auto file = std::make_unique<PictureFile>(path);
+    if (!readable_without_modules(file->descriptor())) {
+        load_format_modules();
+    }
+    return guarded(path, [&] {
+        const int descriptor = file->descriptor();
+        Opened o{std::move(file), VSource::new_from_descriptor(descriptor)};
+        const VImage header = VImage::new_from_source(
+            o.source, "", VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL));
+        const long long pixels = static_cast<long long>(header.width()) * header.height();
+        if (pixels > kMaxPicturePixels) {
+            throw PictureError(path, "the picture claims " + std::to_string(header.width()) +
+                                         " x " + std::to_string(header.height()) +
+                                         " pixels, more than " +
+                                         std::to_string(kMaxPicturePixels) + " allowed");
+        }
+        o.stored_width = header.width();
+        o.stored_height = header.height();
+        if (header.get_typeof(VIPS_META_ORIENTATION) != 0) {
+            o.orientation = std::clamp(header.get_int(VIPS_META_ORIENTATION), 1, 8);
+        }
+        if (header.get_typeof(VIPS_META_LOADER) != 0) {
+            o.jpeg = std::string(header.get_string(VIPS_META_LOADER)).starts_with("jpegload");
+        }
+        return o;
+    });
+}
+
+// Shrink-on-load plus the remaining resize, upright. Truncated or corrupt
+// data is an error rather than padded with grey (thumbnail_source hands the
+// loader its options only through option_string).
+VImage thumbnail(const Opened& opened, int width, int height, VipsSize size) {
+    return VImage::thumbnail_source(opened.source, width,
+                                    VImage::option()
+                                        ->set("height", height)
+                                        ->set("size", size)
+                                        ->set("option_string", "fail_on=truncated"));
+}
+
+// The sample value of full intensity, which is also opaque alpha.
+double full_scale(VipsInterpretation interpretation) {
+    switch (interpretation) {
+    case VIPS_INTERPRETATION_GREY16:
+    case VIPS_INTERPRETATION_RGB16: return 65535.0;
+    case VIPS_INTERPRETATION_scRGB: return 1.0;
+    default: return 255.0;
+    }
+}
+
+// Brings any decoded image to 8-bit sRGB: three bands, or four when
+// `keep_alpha` and the image has transparency.
+VImage normalise(VImage image, bool keep_alpha) {
+    if (image.interpretation() == VIPS_INTERPRETATION_CMYK) {
+        image = image.colourspace(VIPS_INTERPRETATION_sRGB);
+    }
+    const bool has_alpha = image.has_alpha();
+    if (has_alpha && !keep_alpha) {
+        // White at the image's own depth (255, or 65535 for 16-bit files).
+        const double white = full_scale(image.interpretation());
+        image = image.flatten(VImage::option()
+                                  ->set("background", std::vector<double>{white})
+                                  ->set("max_alpha", white));
+    }
+    if (image.interpretation() != VIPS_INTERPRETATION_sRGB || image.format() != VIPS_FORMAT_UCHAR) {
+        image = image.colourspace(VIPS_INTERPRETATION_sRGB);
+    }
+    if (image.format() != VIPS_FORMAT_UCHAR) image = image.cast(VIPS_FORMAT_UCHAR);
+    const int wanted = keep_alpha && has_alpha ? 4 : 3;
+    if (image.bands() == 1) image = image.bandjoin({image, image});
+    if (image.bands() == 2) {  // grey + alpha that colourspace left alone
+        const VImage grey = image.extract_band(0);
+        image = grey.bandjoin({grey, image.extract_band(1)});
+    }
+    if (image.bands() > wanted) image = image.extract_band(0, VImage::option()->set("n", wanted));
+    return image;
+}
+
+// ------------------------------------------------------------------ pixels
+
+// A decoded image evaluated into memory by vips (on its worker threads).
+struct Evaluated {
+    std::unique_ptr<std::uint8_t, decltype(&g_free)> data{nullptr, &g_free};
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+};
+
+Evaluated evaluate(const VImage& image) {
+    std::size_t size = 0;
+    Evaluated e;
+    e.data.reset(static_cast<std::uint8_t*>(image.write_to_memory(&size)));
+    e.width = image.width();
+    e.height = image.height();
+    e.channels = image.bands();
+    return e;
+}
+
+Picture to_picture(const VImage& image) {
+    const Evaluated e = evaluate(image);
+    Picture p;
+    p.width = e.width;
+    p.height = e.height;
+    p.channels = e.channels;
+    p.pixels.assign(e.data.get(), e.data.get() + std::size_t(e.width) * e.height * e.channels);
+    return p;
+}
+
+// Puts a picture decoded as stored in the file upright.
+Picture orient(Picture picture, int orientation) {
+    if (orientation == 1) return picture;
+    VImage image = VImage::new_from_memory(picture.pixels.data(), picture.pixels.size(),
+                                           picture.width, picture.height, picture.channels,
+                                           VIPS_FORMAT_UCHAR)
+                       .copy();
+    image.set(VIPS_META_ORIENTATION, orientation);
+    return to_picture(image.autorot());
+}
+
+using lanczos::kStrip;
+using lanczos::lanczos_weights;
+using lanczos::stretch_samples;
+using lanczos::weighted_runs;
+using lanczos::Weights;
+
+Picture stretch_evaluated(const Evaluated& e, int width, int height) {
+    return stretch_samples(e.data.get(), e.width, e.height, e.channels, width, height);
+}
+
+// ---------------------------------------------------------------- decoding
+
+// Receives a decoded picture from vips strip by strip, top to bottom, on
+// vips' writing thread, and stretches it to the target size while the
+// decoder works on the next strips: each row to the target width as it
+// comes, and each output row as soon as all the rows its column taps need
+// have come. Neither the decoded picture nor a full-height intermediate
+// ever sits in memory.
+class StretchingSink {
+public:
+    StretchingSink(int width, int height, int out_width, int out_height)
+        : width_(width), out_width_(out_width), out_height_(out_height),
+          bytes_(std::size_t(out_width) * 3),
+          row_weights_(lanczos_weights(width, out_width)),
+          column_weights_(lanczos_weights(height, out_height)),
+          capacity_(std::min(height, column_weights_.taps + kStrip)),
+          window_(new std::uint8_t[capacity_ * bytes_]),
+          staged_(new std::uint8_t[std::size_t(width) * kStrip * 3]),
+          strip_(row_weights_, width, out_width) {}
+
+    static int write(VipsRegion* region, VipsRect* area, void* self) {
+        auto* sink = static_cast<StretchingSink*>(self);
+        try {
+            for (int y = 0; y < area->height; ++y) {
+                sink->add(VIPS_REGION_ADDR(region, area->left, area->top + y));
+            }
+            return 0;
+        } catch (...) {
+            sink->failure_ = std::current_exception();
+            return -1;
+        }
+    }
+
+    // The stretched picture, once every input row has been added.
+    std::vector<std::uint8_t> finish() {
+        if (failure_) std::rethrow_exception(failure_);
+        flush();
+        return std::move(out_);
+    }
+
+private:
+    // Input rows at the target width live in a window that slides down the
+    // picture: from the first row the next output row needs to the last one
+    // that has come.
+    std::uint8_t* row(int y) { return window_.get() + std::size_t(y - base_) * bytes_; }
+
+    void add(const VipsPel* in) {
+        if (out_width_ == width_) {
+            std::memcpy(row(done_rows_ + staged_rows_), in, bytes_);
+        } else {
+            std::memcpy(staged_.get() + std::size_t(staged_rows_) * width_ * 3, in,
+                        std::size_t(width_) * 3);
+        }
+        if (++staged_rows_ == kStrip) flush();
+    }
+
+    void flush() {
+        if (staged_rows_ > 0 && out_width_ != width_) {
+            const std::uint8_t* rows_in[kStrip];
+            std::uint8_t* rows_out[kStrip];
+            for (int r = 0; r < staged_rows_; ++r) {
+                rows_in[r] = staged_.get() + std::size_t(r) * width_ * 3;
+                rows_out[r] = row(done_rows_ + r);
+            }
+            strip_.run(rows_in, rows_out, staged_rows_);
+        }
+        done_rows_ += staged_rows_;
+        staged_rows_ = 0;
+        emit_ready_rows();
+        const int keep = next_out_row_ < out_height_ ? column_weights_.start[next_out_row_]
+                                                     : done_rows_;
+        if (keep > base_) {
+            std::memmove(window_.get(), row(keep), std::size_t(done_rows_ - keep) * bytes_);
+            base_ = keep;
+        }
+    }
+
+    // Output rows whose column taps have all arrived.
+    void emit_ready_rows() {
+        if (out_.empty()) out_.resize(bytes_ * out_height_);
+        int ready = next_out_row_;
+        while (ready < out_height_ &&
+               column_weights_.start[ready] + column_weights_.taps <= done_rows_) {
+            ++ready;
+        }
+        if (ready == next_out_row_) return;
+        starts_.clear();
+        for (int y = next_out_row_; y < ready; ++y) starts_.push_back(column_weights_.start[y] - base_);
+        weighted_runs(window_.get(), bytes_, column_weights_, next_out_row_, ready - next_out_row_,
+                      out_.data() + next_out_row_ * bytes_, starts_.data());
+        next_out_row_ = ready;
+    }
+
+    int width_;
+    int out_width_;
+    int out_height_;
+    std::size_t bytes_;  // of a row at the target width
+    Weights row_weights_;
+    Weights column_weights_;
+    int capacity_;  // rows the window holds
+    std::unique_ptr<std::uint8_t[]> window_;
+    int base_ = 0;  // the input row at the top of the window
+    std::unique_ptr<std::uint8_t[]> staged_;  // input rows waiting for a full strip
+    lanczos::RgbRowStretcher strip_;
+    int staged_rows_ = 0;
+    int done_rows_ = 0;
+    int next_out_row_ = 0;
+    std::vector<int> starts_;
+    std::vector<std::uint8_t> out_;
+    std::exception_ptr failure_;
+};
+
+// libjpeg decodes straight to 1/2, 1/4 or 1/8 of the size, which is where
+// most of the time of a large photo goes. The largest such shrink that still
+// leaves at least `width` x `height` pixels (as stored) is used, and the
+// rest of the stretch happens while the decoder runs.
+Picture decode_jpeg(const Opened& opened, int width, int height) {
+    const int shrink =
+        jpeg_shrink_factor(opened.stored_width, opened.stored_height, width, height);
+    const VImage image = normalise(
+        VImage::new_from_source(opened.source, "",
+                                VImage::option()
+                                    ->set("access", VIPS_ACCESS_SEQUENTIAL)
+                                    ->set("fail_on", VIPS_FAIL_ON_TRUNCATED)
+                                    ->set("shrink", shrink)),
+        false);
+    Picture out;
+    out.width = width;
+    out.height = height;
+    StretchingSink sink(image.width(), image.height(), width, height);
+    if (vips_sink_disc(image.get_image(), &StretchingSink::write, &sink) != 0) {
+        sink.finish();  // an error of the sink's own comes first
+        throw VError();
+    }
+    out.pixels = sink.finish();
+    return orient(std::move(out), opened.orientation);
+}
+
+}  // namespace
+
+void start_decoder() {
+    start_vips();
+}
+
+Picture decode_working_copy_now(const std::string& path, int max_side) {
+    if (max_side < 1) throw std::invalid_argument("max_side must be at least 1");
+    const Opened opened = open_checked(path);
+    return guarded(path, [&] {
+        if (opened.jpeg) {
+            // The box is square, so it fits the stored and the upright size alike.
+            const auto [width, height] =
+                working_size(opened.stored_width, opened.stored_height, max_side);
+            return opened.finish(decode_jpeg(opened, width, height));
+        }
+        return opened.finish(
+            to_picture(normalise(thumbnail(opened, max_side, max_side, VIPS_SIZE_DOWN), false)));
+    });
+}
+
+Picture load_stretched_now(const std::string& path, int width, int height, Alpha alpha) {
+    require_stretch_size(width, height);
+    const Opened opened = open_checked(path);
+    return guarded(path, [&] {
+        if (opened.jpeg) {
+            // JPEG has no transparency; decode as stored, turn at the end.
+            return opened.finish(opened.turned() ? decode_jpeg(opened, height, width)
+                                                 : decode_jpeg(opened, width, height));
+        }
+        const bool keep_alpha = alpha == Alpha::keep;
+        VImage image;
+        if (width <= opened.width() && height <= opened.height()) {
+            // Shrinking both ways: the loader's own shrink, then vips' Lanczos
+            // (premultiplied), streamed so the full size never sits in memory.
+            image = thumbnail(opened, width, height, VIPS_SIZE_FORCE);
+        } else {
+            // Growing on some axis: decode upright at full size.
+            image = thumbnail(opened, opened.width(), opened.height(), VIPS_SIZE_DOWN);
+        }
+        // Anything vips left a pixel off the target, and all enlarging, is
+        // finished by the exact resampler.
+        const Evaluated decoded = evaluate(normalise(image, keep_alpha));
+        return opened.finish(stretch_evaluated(decoded, width, height));
+    });
+}
+
+}  // namespace vantrel
+
+extern "C" int vantrel_decoder_entry(const vantrel::DecoderFunctions** functions) {
+    static constexpr vantrel::DecoderFunctions table{
+        &vantrel::start_decoder, &vantrel::decode_working_copy_now, &vantrel::load_stretched_now};
+    *functions = &table;
+    return vantrel::kDecoderInterfaceVersion;
+}

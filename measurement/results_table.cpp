@@ -1,0 +1,183 @@
+#include "measurement/results_table.h"
+
+#include <initializer_list>
+
+#include "measurement/fixed_decimal.h"
+#include "measurement/reading_texts.h"
+#include "measurement/statistics.h"
+
+namespace vantrel {
+
+namespace {
+
+struct Headers {
+    const char* picture;
+    const char* points;
+    const char* variance;
+    const char* mean;
+    const char* coef;
+    const char* segment;
+    const char* length;
+    const char* rescaled;
+    const char* point;
+    const char* photo_x;
+    const char* photo_y;
+};
+
+constexpr Headers kRussian{
+    "Изображение", "Число точек", "Дисперсия", "Среднее", "Коэф-т периодичности", "Отрезок",
+    "Длина на холсте (пикс.)", "Длина после масштабирования", "Точка", "x на снимке (пикс.)",
+    "y на снимке (пикс.)"};
+constexpr Headers kEnglish{
+    "Picture", "Number of points", "Variance", "Mean", "Periodicity coefficient", "Segment",
+    "Length on the canvas (px)", "Rescaled length", "Point", "x in the photograph (px)",
+    "y in the photograph (px)"};
+
+const Headers& headers(bool english)
+{
+    return english ? kEnglish : kRussian;
+}
+
+// The boxes' text without the padding that right-aligns it.
+std::string box_text(double value)
+{
+    const std::string text = format_value(value);
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// A cell of tab-separated text can't hold a tab or a line break.
+std::string tsv_cell(std::string_view cell)
+{
+    std::string text(cell);
+    for (char& c : text) {
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    }
+    return text;
+}
+
+std::string whole(double value)
+{
+    return fixed_decimal(value, 0);
+}
+
+// One row of a table: each cell made fit for the format, the cells
+// separated, the row ended.
+void append_row(std::string& out, std::initializer_list<std::string> cells, char separator,
+                const char* row_end, std::string (*format_cell)(std::string_view))
+{
+    bool first = true;
+    for (const std::string& cell : cells) {
+        if (!first)
+            out += separator;
+        out += format_cell(cell);
+        first = false;
+    }
+    out += row_end;
+}
+
+}  // namespace
+
+PointF photo_pixels(PointF working, int working_width, int working_height, int file_width,
+                    int file_height)
+{
+    if (file_width <= 0 || file_height <= 0 || working_width <= 0 || working_height <= 0)
+        return working;
+    const double sx = double(file_width) / working_width, sy = double(file_height) / working_height;
+    return {(working.x + 0.5) * sx - 0.5, (working.y + 0.5) * sy - 0.5};
+}
+
+std::string results_text(const ChainResults& results, bool english)
+{
+    const Headers& h = headers(english);
+    std::string out;
+    const auto row = [&out](std::initializer_list<std::string> cells) {
+        append_row(out, cells, '\t', "\n", &tsv_cell);
+    };
+    row({h.picture, results.picture});
+    row({h.points, std::to_string(results.photo_points.size())});
+    if (results.values) {
+        row({h.variance, box_text(results.values->variance)});
+        row({h.mean, box_text(results.values->mean)});
+        row({h.coef, box_text(results.values->coef)});
+    }
+    if (results.reading) {
+        for (const ReadingRow& reading : reading_rows(*results.reading, english))
+            row({reading.label, reading.value});
+    }
+    out += '\n';
+    const bool rescaled = results.rescaled.has_value();
+    if (rescaled)
+        row({h.segment, h.length, h.rescaled});
+    else
+        row({h.segment, h.length});
+    for (std::size_t i = 0; i < results.lengths.size(); ++i) {
+        const std::string number = std::to_string(i + 1);
+        const std::string length = fixed_decimal(results.lengths[i], 4);
+        if (rescaled)
+            row({number, length, whole(results.rescaled->at(i))});
+        else
+            row({number, length});
+    }
+    return out;
+}
+
+std::string csv_field(std::string_view text)
+{
+    const bool quoted = text.find_first_of(",\"\r\n") != std::string_view::npos ||
+                        (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    if (!quoted)
+        return std::string(text);
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::string results_csv(const ChainResults& results, bool english)
+{
+    const Headers& h = headers(english);
+    std::string out = "\xEF\xBB\xBF";  // so that spreadsheets read the file as UTF-8
+    const auto row = [&out](std::initializer_list<std::string> cells) {
+        append_row(out, cells, ',', "\r\n", &csv_field);
+    };
+    // The reading's labels are the same whatever its figures.
+    const std::vector<ReadingRow> labels = reading_rows(CoefficientFigures{}, english);
+    const std::vector<ReadingRow> reading =
+        results.reading ? reading_rows(*results.reading, english) : std::vector<ReadingRow>(labels.size());
+    row({h.picture, h.points, h.point, h.photo_x, h.photo_y, h.segment, h.length, h.rescaled,
+         h.variance, h.mean, h.coef, labels[0].label, labels[1].label, labels[2].label, labels[3].label});
+
+    const std::size_t n = results.photo_points.size();
+    const std::string count = std::to_string(n);
+    std::string variance, mean, coef;
+    if (results.values) {
+        variance = fixed_decimal(results.values->variance, 4);
+        mean = fixed_decimal(results.values->mean, 4);
+        coef = fixed_decimal(results.values->coef, 4);
+    }
+    if (n == 0)  // still says which picture and that nothing was measured
+        row({results.picture, count, "", "", "", "", "", "", variance, mean, coef, reading[0].value,
+             reading[1].value, reading[2].value, reading[3].value});
+    for (std::size_t i = 0; i < n; ++i) {
+        const PointF& p = results.photo_points[i];
+        std::string segment, length, rescaled;
+        if (i < results.lengths.size()) {
+            segment = std::to_string(i + 1);
+            length = fixed_decimal(results.lengths[i], 4);
+            if (results.rescaled)
+                rescaled = whole(results.rescaled->at(i));
+        }
+        row({results.picture, count, std::to_string(i + 1), fixed_decimal(p.x, 2),
+             fixed_decimal(p.y, 2), segment, length, rescaled, variance, mean, coef, reading[0].value,
+             reading[1].value, reading[2].value, reading[3].value});
+    }
+    return out;
+}
+
+}  // namespace vantrel

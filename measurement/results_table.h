@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "measurement/coefficient_reading.h"
+#include "measurement/point.h"
+
+namespace vantrel {
+
+// What a measurement has found, as it leaves the program: for the
+// clipboard (tab-separated, pasted into a spreadsheet as a table) and for
+// a CSV file.
+struct ChainResults {
+    std::string picture;                       // the name the label shows
+    std::vector<PointF> photo_points;          // the points in the photograph's own pixels
+    std::vector<double> lengths;               // canvas pixels, between the points as clicked
+    std::optional<std::vector<double>> rescaled;  // whole numbers, once calculated
+    struct Values {
+        double variance = 0.0, mean = 0.0, coef = 0.0;
+    };
+    std::optional<Values> values;  // as the boxes show them, once calculated
+    // What the coefficient says (interval, chance band, p-value, reading),
+    // given with the values.
+    std::optional<CoefficientFigures> reading;
+};
+
+// Tab-separated rows, headers in the interface's language: the picture,
+// the number of points, the three values and the reading's four rows
+// (interval, chance band, p-value, reading; once calculated), an empty row,
+// then one row per segment: its number, its length on the canvas and
+// (once calculated) its rescaled length.
+std::string results_text(const ChainResults& results, bool english);
+
+// A CSV file: UTF-8 with a byte-order mark, a header row, commas, decimal
+// points, CRLF line ends. One row per point: the picture, the number of
+// points, the point's number and position in the photograph, the segment
+// from it to the next point with both lengths, the three values and the
+// reading's four figures.
+std::string results_csv(const ChainResults& results, bool english);
+
+// A CSV field, quoted when it holds a comma, a quote, a line break or
+// spaces at either end; quotes inside are doubled.
+std::string csv_field(std::string_view text);
+
+// A position in a picture's working copy (working_width x working_height
+// pixels) in the pixels of its file (file_width x file_height; 0 when
+// unknown, which keeps the working copy's pixels). Pixel centres map onto
+// pixel centres, as everywhere in the program.
+PointF photo_pixels(PointF working, int working_width, int working_height, int file_width,
+                    int file_height);
+
+}  // namespace vantrel

@@ -1,0 +1,102 @@
+#include "pictures/decoder_library.h"
+
+#include <dlfcn.h>
+
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace vantrel {
+
+namespace {
+
+struct ModuleFolder {
+    std::mutex lock;
+    std::optional<std::filesystem::path> folder;
+};
+
+ModuleFolder& extra_folder()
+{
+    static ModuleFolder instance;
+    return instance;
+}
+
+const DecoderFunctions& load_module()
+{
+    std::string reasons;
+    for (const auto& candidate : decoder_module_candidates()) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(candidate, error)) {
+            reasons += "\n  " + candidate.string() + ": no such file";
+            continue;
+        }
+        // A module that is there but wrong is reported as it is, rather
+        // than passed over for another one.
+        return open_decoder_module(candidate);
+    }
+    throw std::runtime_error(std::string("cannot load the picture decoder ") + kDecoderModuleFile +
+                             ":" + reasons);
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> decoder_module_candidates()
+{
+    std::vector<std::filesystem::path> candidates;
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        candidates.push_back(program.parent_path() / kDecoderModuleFile);
+        // Where the installed program keeps it (e.g. ../lib/vantrel).
+        candidates.push_back(
+            (program.parent_path() / VANTREL_MODULE_FROM_PROGRAM / kDecoderModuleFile).lexically_normal());
+    }
+    const std::scoped_lock guard(extra_folder().lock);
+    if (extra_folder().folder)
+        candidates.push_back(*extra_folder().folder / kDecoderModuleFile);
+    return candidates;
+}
+
+void use_decoder_module_folder(const std::filesystem::path& folder)
+{
+    const std::scoped_lock guard(extra_folder().lock);
+    extra_folder().folder = folder;
+}
+
+const DecoderFunctions& open_decoder_module(const std::filesystem::path& file)
+{
+    const std::string name = file.string();
+    // Local binding: the module's libraries stay out of the program's own
+    // symbol lookups. It is never unloaded.
+    void* handle = dlopen(name.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (!handle)
+        throw std::runtime_error("cannot load the picture decoder: " + std::string(dlerror()));
+    auto entry = reinterpret_cast<DecoderEntry>(dlsym(handle, kDecoderEntry));
+    if (!entry) {
+        const bool older = dlsym(handle, kUnversionedDecoderEntry) != nullptr;
+        throw std::runtime_error(
+            "cannot load the picture decoder " + name + ": " +
+            (older ? "the module has no interface version (it is older than version 2)"
+                   : std::string("the module has no ") + kDecoderEntry) +
+            ", this program needs interface version " + std::to_string(kDecoderInterfaceVersion));
+    }
+    const DecoderFunctions* functions = nullptr;
+    const int version = entry(&functions);
+    if (version != kDecoderInterfaceVersion || !functions) {
+        throw std::runtime_error("cannot load the picture decoder " + name +
+                                 ": the module speaks interface version " + std::to_string(version) +
+                                 ", this program needs version " +
+                                 std::to_string(kDecoderInterfaceVersion));
+    }
+    return *functions;
+}
+
+const DecoderFunctions& decoder_library()
+{
+    static const DecoderFunctions& functions = load_module();
+    return functions;
+}
+
+}  // namespace vantrel

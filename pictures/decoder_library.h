@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "pictures/decoder_interface.h"
+
+namespace vantrel {
+
+// The decoder module's functions, loaded the first time they are asked for
+// (by whichever thread comes first; the others wait), from the first of
+// decoder_module_candidates() that exists. Throws std::runtime_error, naming
+// every file tried and why it was not taken, when none can be loaded.
+const DecoderFunctions& decoder_library();
+
+// Where the module is looked for, in order: beside the running program,
+// where the installed program keeps it (../lib/vantrel from bin/), then in
+// the folder given to use_decoder_module_folder, if any.
+std::vector<std::filesystem::path> decoder_module_candidates();
+
+// Tests and benchmarks run from folders away from the module they were
+// built with: their support code names its folder here, before the first
+// decode. The program itself never calls it.
+void use_decoder_module_folder(const std::filesystem::path& folder);
+
+// Loads one module file and checks that it speaks this program's interface
+// version. Throws std::runtime_error naming the file (and, on a mismatch,
+// both versions).
+const DecoderFunctions& open_decoder_module(const std::filesystem::path& file);
+
+}  // namespace vantrel

@@ -1,0 +1,75 @@
+#include "pictures/picture_opener.h"
+
+#include <utility>
+
+#include "pictures/picture_io.h"
+
+namespace vantrel {
+
+namespace {
+
+bool still_newest(std::mutex& lock, const std::uint64_t& newest, std::uint64_t id)
+{
+    const std::scoped_lock guard(lock);
+    return newest == id;
+}
+
+}  // namespace
+
+PictureOpener::PictureOpener()
+    : slot_(std::make_shared<Slot>()), executor_(std::make_shared<InlineExecutor>())
+{
+}
+
+void PictureOpener::set_executor(std::shared_ptr<DecodeExecutor> executor)
+{
+    executor_ = std::move(executor);
+}
+
+void PictureOpener::request(std::vector<PictureToOpen> files, PictureArrival arrival)
+{
+    std::uint64_t id = 0;
+    {
+        const std::scoped_lock guard(slot_->lock);
+        id = ++slot_->newest;
+        slot_->finished.reset();  // an older outcome nobody took is void now
+    }
+    pending_ = true;
+    executor_->submit([slot = slot_, id, files = std::move(files), arrival] {
+        OpenedPicture done{arrival, {}};
+        bool kept = false;
+        for (const PictureToOpen& file : files) {
+            if (!still_newest(slot->lock, slot->newest, id))
+                return;  // replaced before it was done
+            OpenedFile opened{file.path, nullptr, nullptr};
+            try {
+                const FileStamp stamp = file.stamp ? *file.stamp : check_picture_file(file.path);
+                auto working = std::make_shared<const Picture>(decode_working_copy(file.path));
+                require_unchanged(file.path, stamp);
+                if (!kept)
+                    opened.working = std::move(working);
+                kept = true;
+            } catch (...) {
+                opened.failure = std::current_exception();
+            }
+            done.files.push_back(std::move(opened));
+        }
+        const std::scoped_lock guard(slot->lock);
+        if (slot->newest == id)
+            slot->finished = std::move(done);
+    });
+}
+
+std::optional<OpenedPicture> PictureOpener::take_finished()
+{
+    std::optional<OpenedPicture> done;
+    {
+        const std::scoped_lock guard(slot_->lock);
+        done.swap(slot_->finished);
+    }
+    if (done)
+        pending_ = false;
+    return done;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "test_support.h"
+
+namespace vantrel {
+namespace {
+
+using testing::ScratchDataDir;
+using testing::WorkspaceRig;
+
+TEST(Tick, FirstTickShowsFormattedZerosAndAsksForAMaximisedWindow)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig;
+    EXPECT_EQ(rig.ui.variance, "    0.0000");
+    EXPECT_EQ(rig.ui.mean, "    0.0000");
+    EXPECT_EQ(rig.ui.coef, "    0.0000");
+    EXPECT_EQ(rig.ui.maximise_requests, 1);
+    EXPECT_EQ(rig.ui.charts_shown, 1);
+}
+
+TEST(Tick, MaximisesAfterResizesOnlyBeforeTheFirstEntry)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig;
+    rig.workspace.tick();  // the resize in the rig asked for a recalculation
+    const int before = rig.ui.maximise_requests;
+    const int charts = rig.ui.charts_shown;
+    rig.run_ticks(5);
+    // Idle ticks recalculate nothing.
+    EXPECT_EQ(rig.ui.maximise_requests, before);
+    EXPECT_EQ(rig.ui.charts_shown, charts);
+
+    rig.workspace.resize_image(800, 500);
+    rig.workspace.tick();
+    EXPECT_EQ(rig.ui.maximise_requests, before + 1);
+
+    rig.session.costil = 1;
+    rig.workspace.tick();
+    rig.workspace.resize_image(700, 400);
+    rig.workspace.tick();
+    EXPECT_EQ(rig.ui.maximise_requests, before + 1);
+}
+
+// The preset points are not rescaled here any more: each demonstration maps
+// them onto the picture as it is shown then.
+TEST(Tick, FirstEntryReloadsTheDefaultPictureOnceAndKeepsThePresets)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig(640, 360);
+    const Workspace& s = rig.workspace;
+    rig.session.costil = 1;
+    rig.workspace.tick();
+    EXPECT_EQ(rig.session.costil, 2);
+    EXPECT_EQ(s.demonstration().demo_points()[0], kDemoPresetPoints[0]);
+    EXPECT_EQ(s.picture().img()->width, 640);
+    EXPECT_EQ(s.picture().img()->height, 360);
+    EXPECT_EQ(s.picture().img_name(), "pics/flower.jpg");
+    const PictureHandle loaded = s.picture().img();
+    rig.run_ticks(3);
+    EXPECT_EQ(s.picture().img(), loaded);
+    EXPECT_EQ(s.demonstration().demo_points()[0], kDemoPresetPoints[0]);
+}
+
+TEST(Tick, AFailingFirstEntryIsReportedAndTheLoopGoesOn)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig(640, 360);
+    std::filesystem::remove("pics/flower.jpg");
+    rig.session.costil = 1;
+    ::testing::internal::CaptureStderr();
+    rig.workspace.tick();
+    rig.workspace.tick();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("pics/flower.jpg"), std::string::npos);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1);  // once, not every tick
+    EXPECT_EQ(rig.session.costil, 2);
+
+    rig.click(10, 10);
+    rig.click(100, 10);
+    rig.workspace.speed_wrap(1000);
+    rig.workspace.start_btn_wrap();
+    rig.run_ticks(2);
+    EXPECT_EQ(rig.ui.mean, "   51.2000");
+}
+
+}  // namespace
+}  // namespace vantrel

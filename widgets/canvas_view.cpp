@@ -1,0 +1,301 @@
+#include "widgets/canvas_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_set>
+#include <vector>
+
+#include "widgets/picture_image.h"
+
+namespace vantrel {
+
+namespace {
+
+// Rebuild the cache when this many unchanged items are being painted live.
+constexpr std::size_t kLiveItemsBeforeCaching = 64;
+
+QColor qcolor(Rgb c)
+{
+    return QColor(c.r, c.g, c.b);
+}
+
+}  // namespace
+
+CanvasView::CanvasView(CanvasModel& model, QWidget* parent) : QWidget(parent), model_(model)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(1, 1);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void CanvasView::sync()
+{
+    // One request per change: a covered canvas (another page on top) is not
+    // painted, and asking again every tick would only cost time; it is
+    // painted in full when it is uncovered.
+    if (model_.revision() != requested_revision_) {
+        requested_revision_ = model_.revision();
+        update();
+    }
+}
+
+const QImage& CanvasView::image_for(const PictureHandle& picture) const
+{
+    auto found = images_.find(picture.get());
+    if (found == images_.end()) {
+        prune_images();
+        found = images_.emplace(picture.get(), std::make_pair(picture, to_qimage(*picture))).first;
+    }
+    return found->second.second;
+}
+
+// Forgets converted images of pictures no longer on the canvas.
+void CanvasView::prune_images() const
+{
+    for (auto it = images_.begin(); it != images_.end();) {
+        if (it->second.first.use_count() <= 1)
+            it = images_.erase(it);
+        else
+            ++it;
+    }
+}
+
+// An antialiased circle with its outline, on a transparent image one pixel
+// larger all round than the item's box.
+const QImage& CanvasView::sprite_for(const CanvasItem& oval) const
+{
+    const int w = static_cast<int>(std::lround(oval.x2 - oval.x1));
+    const int h = static_cast<int>(std::lround(oval.y2 - oval.y1));
+    const auto rgb = [](Rgb c) { return (std::uint64_t{c.r} << 16) | (c.g << 8) | c.b; };
+    const std::uint64_t shape = (static_cast<std::uint64_t>(w & 0xfff) << 20) |
+                                (static_cast<std::uint64_t>(h & 0xfff) << 8) |
+                                static_cast<std::uint64_t>(std::lround(oval.width * 8) & 0xff);
+    const SpriteKey key{shape, (rgb(oval.fill) << 24) | rgb(oval.outline)};
+    auto found = sprites_.find(key);
+    if (found != sprites_.end())
+        return found->second;
+    QImage sprite(w + 2, h + 2, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(qcolor(oval.outline), oval.width));
+    painter.setBrush(qcolor(oval.fill));
+    // The outline runs just inside the item's box, so the rim is crisp.
+    const double inset = oval.width / 2;
+    painter.drawEllipse(QRectF(1 + inset, 1 + inset, w - oval.width, h - oval.width));
+    return sprites_.emplace(key, sprite).first->second;
+}
+
+CanvasView::Stamp CanvasView::stamp_for(const CanvasItem& item) const
+{
+    if (item.kind == ItemKind::oval) {
+        return {&sprite_for(item), QPoint(static_cast<int>(std::lround(item.x1)) - 1,
+                                          static_cast<int>(std::lround(item.y1)) - 1)};
+    }
+    return {};
+}
+
+namespace {
+
+// An opaque disc some item further up the stack will paint.
+struct Disc {
+    double x, y, radius;
+};
+
+// Whether a butt-ended line lies wholly under the disc.
+bool line_under(const CanvasItem& line, const Disc& disc)
+{
+    const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
+    const double length = std::hypot(dx, dy);
+    const double half = line.width / 2;
+    const double nx = length > 0 ? -dy / length * half : half;
+    const double ny = length > 0 ? dx / length * half : 0.0;
+    for (const auto& [x, y] : {std::pair{line.x1 + nx, line.y1 + ny}, std::pair{line.x1 - nx, line.y1 - ny},
+                               std::pair{line.x2 + nx, line.y2 + ny}, std::pair{line.x2 - nx, line.y2 - ny}}) {
+        if (std::hypot(x - disc.x, y - disc.y) > disc.radius)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Paints items bottom to top. Markers are stamped from images. What a later
+// item will cover anyway is skipped: a marker stamped again at the same pixel
+// further up, and a line lying under one of the next markers up, so a dense
+// chain costs what its visible positions cost.
+void CanvasView::paint_items(QPainter& painter, const std::vector<const CanvasItem*>& items,
+                             bool skip_covered) const
+{
+    std::vector<Stamp> stamps(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        stamps[i] = stamp_for(*items[i]);
+    std::vector<bool> covered(items.size(), false);
+    std::unordered_set<std::uint64_t> seen;
+    std::array<Disc, 4> discs_above{};
+    std::size_t disc_count = 0;
+    for (std::size_t i = items.size(); i-- > 0;) {
+        const CanvasItem& item = *items[i];
+        if (stamps[i].image) {
+            const std::uint64_t key = (reinterpret_cast<std::uintptr_t>(stamps[i].image) << 32) ^
+                                      (static_cast<std::uint64_t>(stamps[i].at.x() & 0xffff) << 16) ^
+                                      static_cast<std::uint64_t>(stamps[i].at.y() & 0xffff);
+            covered[i] = !seen.insert(key).second;
+            const double w = item.x2 - item.x1, h = item.y2 - item.y1;
+            if (std::abs(w - h) < 0.5) {  // a circle: opaque inside its outline
+                discs_above[disc_count % discs_above.size()] = {
+                    item.x1 + w / 2, item.y1 + h / 2, w / 2 - item.width - 0.5};
+                ++disc_count;
+            }
+        } else if (item.kind == ItemKind::line) {
+            const std::size_t known = std::min(disc_count, discs_above.size());
+            for (std::size_t d = 0; d < known && !covered[i]; ++d)
+                covered[i] = line_under(item, discs_above[d]);
+        } else {
+            disc_count = 0;  // something else lies between: start afresh
+        }
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (covered[i] && skip_covered)
+            continue;
+        if (stamps[i].image)
+            painter.drawImage(stamps[i].at, *stamps[i].image);
+        else
+            paint_item(painter, *items[i]);
+    }
+}
+
+void CanvasView::paint_item(QPainter& painter, const CanvasItem& item) const
+{
+    switch (item.kind) {
+    case ItemKind::picture:
+        if (item.picture && !item.picture->empty())
+            painter.drawImage(QPointF(item.x1, item.y1), image_for(item.picture));
+        break;
+    case ItemKind::oval:
+        painter.setPen(QPen(qcolor(item.outline), item.width));
+        painter.setBrush(qcolor(item.fill));
+        painter.drawEllipse(QRectF(QPointF(item.x1, item.y1), QPointF(item.x2, item.y2)));
+        break;
+    case ItemKind::rectangle:
+        painter.setPen(QPen(qcolor(item.outline), item.width));
+        painter.setBrush(qcolor(item.fill));
+        painter.drawRect(QRectF(QPointF(item.x1, item.y1), QPointF(item.x2, item.y2)));
+        break;
+    case ItemKind::line:
+        // Butt ends, so a line stops at the points it joins. One shorter than
+        // half a pixel covers too little to show.
+        if (std::hypot(item.x2 - item.x1, item.y2 - item.y1) < 0.5)
+            break;
+        painter.setPen(QPen(qcolor(item.outline), item.width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(item.x1, item.y1), QPointF(item.x2, item.y2));
+        break;
+    }
+}
+
+void CanvasView::rebuild_cache(std::uint64_t bound)
+{
+    const qreal ratio = devicePixelRatioF();
+    cache_ = QImage(size() * ratio, QImage::Format_RGB32);
+    cache_.setDevicePixelRatio(ratio);
+    cache_.fill(Qt::white);
+    QPainter painter(&cache_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    std::vector<const CanvasItem*> below;
+    for (const CanvasItem& item : model_.items()) {
+        if (item.z >= bound)
+            break;
+        below.push_back(&item);
+    }
+    paint_items(painter, below);
+    cache_bound_ = bound;
+    cache_valid_ = true;
+}
+
+void CanvasView::paintEvent(QPaintEvent*)
+{
+    const std::uint64_t touched = model_.lowest_touched();
+    model_.mark_settled();
+    const auto& items = model_.items();
+    const std::uint64_t above_all = items.empty() ? 1 : items.back().z + 1;
+
+    if (!cache_valid_ || cache_.deviceIndependentSize() != QSizeF(size()) ||
+        touched < cache_bound_)
+        rebuild_cache(std::min(touched, above_all));
+
+    // Items above the cache, bottom to top; if many of them have stopped
+    // changing, fold them into the cache.
+    std::vector<const CanvasItem*> live;
+    std::size_t settled = 0;
+    const std::uint64_t settled_below = std::min(touched, above_all);
+    for (auto it = items.rbegin(); it != items.rend() && it->z >= cache_bound_; ++it) {
+        live.push_back(&*it);
+        if (it->z < settled_below)
+            ++settled;
+    }
+    if (settled > kLiveItemsBeforeCaching) {
+        rebuild_cache(settled_below);
+        live.erase(std::remove_if(live.begin(), live.end(),
+                                  [&](const CanvasItem* item) { return item->z < cache_bound_; }),
+                   live.end());
+    }
+
+    QPainter painter(this);
+    painter.drawImage(0, 0, cache_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    std::reverse(live.begin(), live.end());
+    paint_items(painter, live);
+}
+
+QImage CanvasView::snapshot(bool skip_covered) const
+{
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    std::vector<const CanvasItem*> all;
+    for (const CanvasItem& item : model_.items())
+        all.push_back(&item);
+    paint_items(painter, all, skip_covered);
+    return image;
+}
+
+void CanvasView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && on_left_press)
+        on_left_press(at.x(), at.y());
+    else if (event->button() == Qt::RightButton && on_right_press)
+        on_right_press(at.x(), at.y());
+    QWidget::mousePressEvent(event);
+}
+
+void CanvasView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if ((event->buttons() & Qt::LeftButton) && on_left_drag)
+        on_left_drag(at.x(), at.y());
+    QWidget::mouseMoveEvent(event);
+}
+
+void CanvasView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && on_left_release)
+        on_left_release(at.x(), at.y());
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CanvasView::resizeEvent(QResizeEvent* event)
+{
+    cache_valid_ = false;
+    if (on_resize)
+        on_resize(event->size().width(), event->size().height());
+    QWidget::resizeEvent(event);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,148 @@
+#include "widgets/edit_actions.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+#include "widgets/histogram_chart.h"
+#include "workspace/chain_results.h"
+#include "widgets/error_report.h"
+#include "widgets/canvas_view.h"
+#include "widgets/menu_page.h"
+#include "widgets/results_export.h"
+
+namespace vantrel {
+
+EditActions::EditActions(MenuPage& page) : QObject(&page), page_(page)
+{
+    undo_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    connect(undo_, &QAction::triggered, &page_, &MenuPage::undo_edit);
+    redo_ = make_action({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(redo_, &QAction::triggered, &page_, &MenuPage::redo_edit);
+    copy_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_C)});
+    connect(copy_, &QAction::triggered, this, &EditActions::copy_results);
+    save_results_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_S)});
+    connect(save_results_, &QAction::triggered, this, &EditActions::save_results);
+    save_picture_ = make_action({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    connect(save_picture_, &QAction::triggered, this, &EditActions::save_picture);
+    upload_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_O)});
+    connect(upload_, &QAction::triggered, &page_, &MenuPage::upload);
+    set_language(english());
+}
+
+// An action of the workspace page: its shortcut works while the page is
+// the one shown, whichever of its widgets has the focus, if any.
+QAction* EditActions::make_action(const QList<QKeySequence>& keys)
+{
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    page_.addAction(action);
+    return action;
+}
+
+void EditActions::offer_menu_on(QWidget* widget)
+{
+    widget->setContextMenuPolicy(Qt::ActionsContextMenu);
+    widget->addActions({copy_, save_results_, save_picture_});
+}
+
+void EditActions::set_language(bool english)
+{
+    const auto text = [english](const char* russian, const char* english_text) {
+        return QString::fromUtf8(english ? english_text : russian);
+    };
+    undo_->setText(text("Отменить", "Undo"));
+    redo_->setText(text("Повторить", "Redo"));
+    copy_->setText(text("Копировать результаты", "Copy results"));
+    save_results_->setText(text("Сохранить результаты…", "Save results…"));
+    save_picture_->setText(text("Сохранить изображение…", "Save picture…"));
+    upload_->setText(text("Добавить фото", "Upload photo"));
+}
+
+bool EditActions::english() const
+{
+    return page_.english();
+}
+
+void EditActions::copy_results()
+{
+    const std::string text = results_text(chain_results(page_.workspace()), english());
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+bool EditActions::save_results_to(const QString& path)
+{
+    const std::string csv = results_csv(chain_results(page_.workspace()), english());
+    return write(path, QByteArray::fromStdString(csv));
+}
+
+bool EditActions::save_picture_to(const QString& path)
+{
+    return write(path, png_bytes(left_column_image(*page_.canvas_view(), *page_.chart())));
+}
+
+bool EditActions::write(const QString& path, const QByteArray& bytes)
+{
+    if (const auto reason = write_file_atomically(path, bytes, english())) {
+        report_to_user(&page_, save_failure(path, *reason, english()));
+        return false;
+    }
+    return true;
+}
+
+void EditActions::save_results()
+{
+    const bool en = english();
+    const QString path = choose_file(en ? QStringLiteral("Save results") : QStringLiteral("Сохранить результаты"),
+                                     en ? QStringLiteral("CSV table (*.csv)") : QStringLiteral("Таблица CSV (*.csv)"),
+                                     QStringLiteral("csv"), suggested_name(QStringLiteral("-results.csv")));
+    if (!path.isEmpty())
+        save_results_to(path);
+}
+
+void EditActions::save_picture()
+{
+    const bool en = english();
+    const QString path = choose_file(en ? QStringLiteral("Save picture") : QStringLiteral("Сохранить изображение"),
+                                     en ? QStringLiteral("PNG picture (*.png)") : QStringLiteral("Изображение PNG (*.png)"),
+                                     QStringLiteral("png"), suggested_name(QStringLiteral("-picture.png")));
+    if (!path.isEmpty())
+        save_picture_to(path);
+}
+
+// The photograph's own name with an ending that says what the file holds,
+// so that saving can't overwrite the photograph by accident.
+QString EditActions::suggested_name(const QString& ending) const
+{
+    const auto& name = page_.workspace().picture().img_name();
+    const QString base = name ? QFileInfo(QString::fromStdString(*name)).completeBaseName() : QString();
+    return (base.isEmpty() ? QStringLiteral("vantrel") : base) + ending;
+}
+
+QString EditActions::choose_file(const QString& title, const QString& filter, const QString& suffix,
+                                 const QString& name)
+{
+    if (folder_.isEmpty()) {
+        folder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder_.isEmpty() || !QDir(folder_).exists())
+            folder_ = QDir::homePath();
+    }
+    QFileDialog dialog(&page_, title, folder_, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(QDir(folder_).filePath(name));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString path = dialog.selectedFiles().constFirst();
+    folder_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include "widgets/canvas_view.h"
+#include "workspace/crosshair.h"
+
+namespace vantrel {
+
+class Workspace;
+
+// The canvas as the keyboard uses it. It takes focus with Tab (not with a
+// click, so the mouse's way of working looks as it always did) and then
+// shows a focus frame and a crosshair. The arrow keys move the crosshair a
+// canvas pixel (with Shift ten); Enter or Space places a point there as a
+// click on that pixel would, and Delete removes the point nearest to it as
+// a right click on its marker would. Frame and crosshair are painted over the
+// display list, never put in it, so a snapshot or a saved picture has
+// neither. They show when Tab brings the focus or a key is used on the
+// canvas, not when a page switch gives it the focus; a click moves the
+// crosshair to the clicked pixel and hides them (they would cover the
+// marker just placed) until a key is used or Tab comes back; when the canvas changes
+// size the crosshair stays over the same feature of the picture.
+class KeyboardCanvas : public CanvasView {
+    Q_OBJECT
+public:
+    KeyboardCanvas(Workspace& workspace, QWidget* parent = nullptr);
+
+    // A point for the pixel under the crosshair (Enter or Space).
+    std::function<void(int x, int y)> on_place_point;
+    // The point nearest the crosshair to be deleted (Delete).
+    std::function<void(int x, int y)> on_delete_point;
+
+    CanvasPixel crosshair() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void move_crosshair(int dx, int dy);
+    void paint_focus(QPainter& painter) const;
+
+    const Workspace& workspace_;
+    Crosshair crosshair_;
+    bool pointer_last_ = false;  // the mouse, not a key, was used on the canvas last
+};
+
+}  // namespace vantrel

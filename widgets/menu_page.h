@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QTimer>
+#include <memory>
+
+#include "widgets/caption_table.h"
+#include "widgets/page.h"
+#include "widgets/upload_folder.h"
+#include "workspace/workspace.h"
+#include "workspace/workspace_ui.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+namespace vantrel {
+
+class CanvasView;
+class EditActions;
+class HistogramChart;
+class ReadingScale;
+class SizedFrame;
+class WorkspaceAccess;
+
+// The measurement workspace page: the canvas with its histogram on the
+// left, the values, speed, picture selector and actions on the right. It
+// forwards events to the Workspace and shows what the Workspace reports.
+class MenuPage : public Page, public WorkspaceUi {
+    Q_OBJECT
+public:
+    static constexpr int kTickMs = 10;
+
+    MenuPage(QWidget* parent, PageHost& controller);
+    ~MenuPage() override;
+
+    void menu();
+    void lang() override;
+    void set_on_top(bool on_top) override;
+
+    Workspace& workspace() { return *workspace_; }
+    const CaptionTable& captions() const { return captions_; }
+    CanvasView* canvas_view() const { return canvas_view_; }
+    HistogramChart* chart() const { return chart_; }
+    QLabel* variance_box() const { return variance_box_; }
+    QLabel* mean_box() const { return mean_box_; }
+    QLabel* coef_box() const { return coef_box_; }
+    QLabel* name_label() const { return name_label_; }
+    QSlider* speed_slider() const { return slider_; }
+    QPushButton* start_button() const { return start_button_; }
+    ReadingScale* reading_scale() const { return reading_scale_; }
+    QPushButton* previous_button() const { return previous_button_; }
+    QPushButton* next_button() const { return next_button_; }
+    int ticks_run() const { return ticks_run_; }
+    QWidget* right_column() const { return right_column_; }
+    EditActions* edit_actions() const { return edit_actions_; }
+    bool english() const;
+
+    // Handlers that the keyboard reaches too.
+    void upload();
+    void undo_edit();
+    void redo_edit();
+
+    // WorkspaceUi
+    void set_start_text(const std::string& text) override;
+    void set_name_label(const std::string& text) override;
+    void set_values(const std::string& variance, const std::string& mean,
+                    const std::string& coefficient) override;
+    void show_histogram(const HistogramPlan& plan) override;
+    void show_reading(const ReadingDisplay& reading) override;
+    void clear_reading() override;
+    std::pair<int, int> page_size() const override;
+    void maximise_window() override;
+    std::optional<std::string> choose_picture_file() override;
+    void report_error(const std::string& message) override;
+    void set_busy(bool busy) override;
+
+private:
+    void build_left_column();
+    void build_right_column();
+    QPushButton* add_action(QWidget* column, const QString& russian, const QString& english,
+                            void (MenuPage::*handler)());
+    QLabel* add_caption(QWidget* column, const QString& russian, const QString& english);
+    QLabel* add_value_box(QWidget* column);
+    void build_speed_row(QWidget* column);
+    void build_selector_row(QWidget* column);
+
+    // Runs one tick and arms the next one 10 ms after it ends.
+    void tick();
+    // Handlers forwarding to the workspace, then showing what changed.
+    template <typename Handler>
+    void handle(Handler&& handler);
+
+    void image_previous();
+    void image_following();
+    void start();
+    void clear();
+    void demonstration();
+
+    std::unique_ptr<Workspace> workspace_;
+    CaptionTable captions_;
+    UploadFolder upload_folder_;
+    QTimer tick_timer_;
+    int ticks_run_ = 0;
+    bool busy_ = false;
+
+    SizedFrame* left_column_ = nullptr;
+    QWidget* right_column_ = nullptr;
+    EditActions* edit_actions_ = nullptr;
+    CanvasView* canvas_view_ = nullptr;
+    HistogramChart* chart_ = nullptr;
+    QLabel* variance_box_ = nullptr;
+    QLabel* mean_box_ = nullptr;
+    QLabel* coef_box_ = nullptr;
+    QLabel* name_label_ = nullptr;
+    QSlider* slider_ = nullptr;
+    QPushButton* start_button_ = nullptr;
+    ReadingScale* reading_scale_ = nullptr;
+    QPushButton* previous_button_ = nullptr;
+    QPushButton* next_button_ = nullptr;
+    std::unique_ptr<WorkspaceAccess> access_;
+};
+
+}  // namespace vantrel

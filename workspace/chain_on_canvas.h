@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "measurement/chain.h"
+#include "workspace/canvas_model.h"
+#include "workspace/chain_point.h"
+#include "workspace/picture_placement.h"
+
+namespace vantrel {
+
+// The chain and its drawing on the canvas: for each point its own marker
+// and a ghost marker, for each segment its own line and a ghost line. Every
+// change goes through here, so a point's markers, the lines to its
+// neighbours, its lengths and its place on the picture change together; a
+// line always has the colour of the point it arrives at.
+//
+// From Start on the own markers and lines belong to the straightening
+// animation, which moves the markers and draws the lines anew each frame;
+// the ghost chain stays where the points were placed.
+class ChainOnCanvas {
+public:
+    static constexpr int kBrushSize = 10;
+    static constexpr double kLineWidth = 5.0;
+
+    explicit ChainOnCanvas(CanvasModel& canvas) : canvas_(canvas) {}
+
+    const Chain& chain() const { return chain_; }
+    std::size_t size() const { return chain_.size(); }
+    bool empty() const { return chain_.empty(); }
+    const std::vector<PointF>& points() const { return chain_.points(); }
+    const std::vector<PointF>& picture_points() const { return chain_.picture_points(); }
+    const std::vector<double>& lengths() const { return chain_.lengths(); }
+    bool points_fixed() const { return chain_.points_fixed(); }
+    bool lengths_rescaled() const { return chain_.lengths_rescaled(); }
+    const std::vector<ItemId>& point_obj() const { return point_obj_; }
+    const std::vector<ItemId>& ghost_point_obj() const { return ghost_point_obj_; }
+    const std::vector<ItemId>& line_obj() const { return line_obj_; }
+    const std::vector<ItemId>& ghost_line_obj() const { return ghost_line_obj_; }
+
+    ChainPoint point(std::size_t index) const;
+    std::vector<ChainPoint> whole() const;
+
+    void insert(std::size_t index, const ChainPoint& point);
+    void erase(std::size_t index);
+    void relocate(std::size_t index, PointF at, PointF on_picture);
+    // The point's two markers and the lines to its neighbours drawn with the
+    // point at `at`; nothing else changes (a drag shows this before release).
+    void draw_point_items(std::size_t index, PointF at);
+
+    // The point whose marker covers (x, y) within its drawn radius, the
+    // uppermost where markers overlap; and the point nearest to (x, y).
+    std::optional<std::size_t> point_at(double x, double y) const;
+    std::optional<std::size_t> nearest_point(double x, double y) const;
+
+    // The picture is shown at another place: every marker of a feature goes
+    // where the feature now is. Before Start the chain itself follows and its
+    // lengths are measured again; from Start on only the ghost follows.
+    void follow(const PicturePlacement& after);
+    // Another picture beneath the chain: the chain keeps its place on the
+    // canvas, now over the new picture's features.
+    void rebase(const PicturePlacement& before, const PicturePlacement& after);
+
+    // The straightening's side of the chain.
+    void straighten(std::vector<double> rescaled_lengths);
+    void fix_points() { chain_.fix_points(); }
+    void remove_lines();
+    void raise_and_move_marker(std::size_t index, PointF by);
+    void add_line(PointF from, PointF to, Rgb color);
+
+    // Forgets the chain and its items (the canvas is emptied by the reset).
+    void clear();
+
+private:
+    // Both drawings of a segment, the chain's own line and the ghost's.
+    void place_segment(std::size_t segment, PointF from, PointF to);
+    void place_marker(ItemId id, PointF at);
+
+    CanvasModel& canvas_;
+    Chain chain_;
+    std::vector<ItemId> point_obj_;
+    std::vector<ItemId> ghost_point_obj_;
+    std::vector<ItemId> line_obj_;
+    std::vector<ItemId> ghost_line_obj_;
+};
+
+}  // namespace vantrel

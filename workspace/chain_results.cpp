@@ -1,0 +1,41 @@
+#include "workspace/chain_results.h"
+
+#include "measurement/distance.h"
+#include "workspace/workspace.h"
+
+namespace vantrel {
+
+ChainResults chain_results(const Workspace& workspace)
+{
+    const ChainOnCanvas& chain = workspace.chain();
+    const MeasurementResults& found = workspace.results();
+    ChainResults results;
+    results.picture = workspace.picture().img_name().value_or(std::string());
+    const PictureHandle& source = workspace.picture().source_img();
+    for (const PointF& point : chain.picture_points()) {
+        // Points are kept on the working copy, which may have been shrunk
+        // on loading; the file's own size gives the photograph's pixels.
+        results.photo_points.push_back(source ? photo_pixels(point, source->width, source->height,
+                                                             source->file_width, source->file_height)
+                                              : point);
+    }
+    // The lengths between the points as clicked: before Start the lengths
+    // themselves, afterwards those the rescaled ones were made from.
+    const std::vector<PointF>& points = chain.points();
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        results.lengths.push_back(dist(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y));
+    if (chain.lengths_rescaled() && !workspace.animation().animation_state()) {
+        results.rescaled = chain.lengths();
+        results.values = ChainResults::Values{found.std() * found.std(), found.mean(), found.coef()};
+        if (found.reading()) {
+            results.reading = found.reading();
+        } else {
+            // The figures depend on the lengths alone: the scale will show these.
+            ChanceSimulations chance;
+            results.reading = coefficient_figures(chain.lengths(), chance);
+        }
+    }
+    return results;
+}
+
+}  // namespace vantrel

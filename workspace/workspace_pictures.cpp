@@ -1,0 +1,221 @@
+// The pictures of the workspace: the catalogue, the pictures opened from
+// outside, and the picture on the canvas when the canvas changes size.
+
+#include <memory>
+#include <stdexcept>
+
+#include "pictures/picture_file.h"
+#include "pictures/picture_io.h"
+#include "workspace/workspace.h"
+
+namespace vantrel {
+
+void Workspace::build_catalogue()
+{
+    catalogue_.load("pics");
+    if (catalogue_.img_names().empty())
+        throw std::runtime_error("pics: no *.jpg or *.png picture in the folder");
+    ui_.set_name_label(catalogue_.img_names().front());
+}
+
+void Workspace::load_default_picture()
+{
+    load_img(std::string(kDefaultPicture));
+    catalogue_.move_to(kDefaultPicture);
+}
+
+// Replaces the current picture with a new working copy, fitted to the
+// canvas (or, while the canvas can't be seen, once it can); a chain drawn
+// before stays where it is on the canvas, on top of it.
+void Workspace::show_picture(const std::string& name, PictureHandle working)
+{
+    // The history's picture positions are on the picture being replaced.
+    gesture_.cancel();
+    history_.clear();
+    const PicturePlacement before = placement();
+    picture_.replace(name, std::move(working));
+    chain_.rebase(before, placement());
+    picture_.fit();
+    ui_.set_name_label(name);
+    picture_.draw();
+}
+
+void Workspace::load_img(const std::optional<std::string>& name)
+{
+    if (name) {
+        show_picture(*name, std::make_shared<const Picture>(decode_working_copy(*name)));
+        return;
+    }
+    if (const std::optional<std::string> chosen = ui_.choose_picture_file())
+        open_picture(*chosen, PictureArrival::upload);
+}
+
+void Workspace::image_next(int x)
+{
+    // The position moves even if the picture can't be shown, so the next
+    // step goes past it.
+    open_picture(catalogue_.step(x), PictureArrival::catalogue_step);
+}
+
+void Workspace::set_decode_executor(std::shared_ptr<DecodeExecutor> executor)
+{
+    opener_.set_executor(std::move(executor));
+}
+
+std::string Workspace::picture_failure(const std::exception& error) const
+{
+    std::string message =
+        in_language("Не удалось открыть изображение: ", "Could not open the picture: ");
+    const auto* picture = dynamic_cast<const PictureError*>(&error);
+    // The decoder's own reasons come in English only; the rest are ours.
+    if (!picture || picture->problem() == PictureProblem::undecodable)
+        return message + error.what();
+    return message + picture->path() + ": " +
+           picture_problem_reason(picture->problem(), session_.english != 0);
+}
+
+std::string Workspace::picture_failure(const std::exception_ptr& failure, const std::string& path) const
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return picture_failure(error);
+    } catch (...) {
+        return picture_failure(PictureError(path, "cannot be decoded"));
+    }
+}
+
+void Workspace::open_picture(const std::string& path, PictureArrival arrival)
+{
+    FileStamp stamp;
+    try {
+        stamp = check_picture_file(path);
+    } catch (const std::exception& error) {
+        ui_.report_error(picture_failure(error));
+        return;
+    }
+    opener_.request({{path, stamp}}, arrival);
+    apply_opened_picture();
+    show_busy(opener_.pending());
+}
+
+void Workspace::open_pictures(const std::vector<std::string>& paths, PictureArrival arrival)
+{
+    if (paths.empty())
+        return;
+    // Each file is looked at in the decode job: nothing here can block on
+    // a slow disk, and a file refused is listed with those that fail to decode.
+    std::vector<PictureToOpen> files;
+    for (const std::string& path : paths)
+        files.push_back({path, std::nullopt});
+    opener_.request(std::move(files), arrival);
+    apply_opened_picture();
+    show_busy(opener_.pending());
+}
+
+void Workspace::apply_opened_picture()
+{
+    std::optional<OpenedPicture> opened = opener_.take_finished();
+    if (!opened)
+        return;
+    show_busy(false);
+    if (opened->arrival == PictureArrival::drop || opened->arrival == PictureArrival::command_line) {
+        apply_opened_batch(*opened);
+        return;
+    }
+    OpenedFile& file = opened->files.at(0);
+    if (file.failed()) {
+        ui_.report_error(picture_failure(file.failure, file.path));
+        return;
+    }
+    switch (opened->arrival) {
+    case PictureArrival::upload:
+        catalogue_.add(file.path);
+        show_picture(file.path, std::move(file.working));
+        // A new photograph starts a new chain, as a step through the catalogue does.
+        restart();
+        break;
+    case PictureArrival::catalogue_step:
+        picture_.replace(file.path, std::move(file.working));
+        picture_.fit();
+        ui_.set_name_label(file.path);
+        restart();
+        break;
+    case PictureArrival::drop:
+    case PictureArrival::command_line:
+        break;
+    }
+}
+
+void Workspace::apply_opened_batch(OpenedPicture& opened)
+{
+    std::string failures;
+    std::optional<std::size_t> first;
+    for (std::size_t i = 0; i < opened.files.size(); ++i) {
+        const OpenedFile& file = opened.files[i];
+        if (file.failed()) {
+            failures += (failures.empty() ? "" : "\n") + picture_failure(file.failure, file.path);
+            continue;
+        }
+        catalogue_.add(file.path);
+        if (!first) {
+            first = i;
+            if (opened.arrival == PictureArrival::command_line)
+                catalogue_.move_to_last();
+        }
+    }
+    if (first) {
+        OpenedFile& file = opened.files[*first];
+        if (opened.arrival == PictureArrival::command_line)
+            start_picture_.emplace(file.path, file.working);
+        show_picture(file.path, std::move(file.working));
+        restart();
+    }
+    if (!failures.empty())
+        ui_.report_error(failures);
+}
+
+void Workspace::show_busy(bool busy)
+{
+    if (busy == busy_shown_)
+        return;
+    busy_shown_ = busy;
+    ui_.set_busy(busy);
+}
+
+// The canvas changed size: everything that marks a feature follows the
+// picture, and the working copy is fitted again (never the already fitted
+// picture, which would lose detail at every resize).
+void Workspace::resize_image(int width, int height)
+{
+    gesture_.cancel();
+    const PicturePlacement before = placement();
+    canvas_.set_size(width, height);
+    results_.request_calculation();
+    if (!picture_.source_img())
+        return;
+    const PicturePlacement after = placement();
+    if (after != before) {
+        chain_.follow(after);
+        demo_.follow(before, after, canvas_);
+    }
+    // Nobody sees it now; window resizes on the other pages (and the window
+    // settling at start-up) would each cost a full stretch.
+    if (!picture_.canvas_shown())
+        return;
+    picture_.fit();
+    picture_.draw();
+}
+
+void Workspace::set_canvas_shown(bool shown)
+{
+    if (!shown)
+        gesture_.cancel();
+    picture_.set_canvas_shown(shown);
+    if (shown && picture_.source_img() && !picture_.fits_canvas()) {
+        picture_.fit();
+        picture_.draw();
+    }
+}
+
+}  // namespace vantrel
