@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets up and builds Vantrel, then runs the whole test suite: core tests,
+# Sets up and builds Vantrel, then runs the whole test suite: the tests of the plain C++ layers,
 # widget tests on the offscreen platform, the real-process and real X
 # server (Xvfb) tests, and the checks of the installed program and its
-# Debian package. Then builds the core and widget tests again with
+# Debian package. Then builds those and the widget tests again with
 # AddressSanitizer (leak checking included) and UndefinedBehaviorSanitizer in
 # build-asan and runs them there; any report fails the run. Last, the picture
 # decoding is fuzzed for two minutes (scripts/fuzz.sh, clang's libFuzzer).
