@@ -38,12 +38,9 @@ using Clock = std::function<std::chrono::steady_clock::time_point()>;
 class Workspace {
 public:
     static constexpr const char* kDefaultPicture = "pics/flower.jpg";
-    static constexpr const char* kCursorPicture = Demonstration::kCursorPicture;
     static constexpr int kCursorSize = Demonstration::kCursorSize;
     static constexpr int kBrushSize = ChainOnCanvas::kBrushSize;
-    static constexpr double kLineWidth = ChainOnCanvas::kLineWidth;
     static constexpr std::chrono::milliseconds kArrivalPause = Demonstration::kArrivalPause;
-    static constexpr int kDragThreshold = PointerGesture::kDragThreshold;
 
     Workspace(WorkspaceUi& ui, SessionFlags& session, Clock clock = std::chrono::steady_clock::now);
 
