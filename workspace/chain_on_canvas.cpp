@@ -187,17 +187,6 @@ void ChainOnCanvas::remove_lines()
     line_obj_.clear();
 }
 
-void ChainOnCanvas::raise_and_move_marker(std::size_t index, PointF by)
-{
-    canvas_.raise(point_obj_[index]);
-    canvas_.move(point_obj_[index], by.x, by.y);
-}
-
-void ChainOnCanvas::add_line(PointF from, PointF to, Rgb color)
-{
-    line_obj_.push_back(canvas_.create_line(from.x, from.y, to.x, to.y, color, kLineWidth));
-}
-
 void ChainOnCanvas::clear()
 {
     chain_.clear();

@@ -67,8 +67,16 @@ public:
     void straighten(std::vector<double> rescaled_lengths);
     void fix_points() { chain_.fix_points(); }
     void remove_lines();
-    void raise_and_move_marker(std::size_t index, PointF by);
-    void add_line(PointF from, PointF to, Rgb color);
+    // Per point of every frame, so kept inline.
+    void raise_and_move_marker(std::size_t index, PointF by)
+    {
+        canvas_.raise(point_obj_[index]);
+        canvas_.move(point_obj_[index], by.x, by.y);
+    }
+    void add_line(PointF from, PointF to, Rgb color)
+    {
+        line_obj_.push_back(canvas_.create_line(from.x, from.y, to.x, to.y, color, kLineWidth));
+    }
 
     // Forgets the chain and its items (the canvas is emptied by the reset).
     void clear();
