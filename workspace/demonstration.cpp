@@ -18,17 +18,15 @@ void Demonstration::prepare(const std::string& picture)
 
 PictureHandle Demonstration::take_picture()
 {
-    PictureHandle taken = std::move(picture_);
-    picture_.reset();
-    return taken;
+    return std::exchange(picture_, nullptr);
 }
 
-bool Demonstration::pausing(TimePoint now)
+bool Demonstration::pausing(const std::function<TimePoint()>& now)
 {
     // The short pause after an arrival, without holding up the interface.
     if (!resume_at_)
         return false;
-    if (now < *resume_at_)
+    if (now() < *resume_at_)
         return true;
     resume_at_.reset();
     return false;

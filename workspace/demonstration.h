@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,15 +45,14 @@ public:
     // The default picture prepare() decoded, for the run to show.
     PictureHandle take_picture();
 
-    // Whether the run is in its pause after an arrival at `now`.
-    bool pausing(TimePoint now);
+    // Whether the run is in its pause after an arrival; the clock is read
+    // only while a pause is on.
+    bool pausing(const std::function<TimePoint()>& now);
     // The cursor appears at `at`.
     void show_cursor(CanvasModel& canvas, PointF at);
     // Where the preset point the run is heading for lies on the canvas: the
     // presets are positions in a 1280 x 720 area showing the picture.
     PointF target(const PicturePlacement& placement, const PictureHandle& source);
-    PointF preset_on_canvas(std::size_t index, const PicturePlacement& placement,
-                            const PictureHandle& source) const;
     // One movement of the cursor towards `target`; when it gets there, it
     // settles on the target itself, which is returned.
     std::optional<PointF> move_cursor(CanvasModel& canvas, PointF target);
@@ -75,6 +75,9 @@ public:
     void abandon();
 
 private:
+    PointF preset_on_canvas(std::size_t index, const PicturePlacement& placement,
+                            const PictureHandle& source) const;
+
     bool demo_state_ = false;
     std::vector<PointF> demo_points_{kDemoPresetPoints.begin(), kDemoPresetPoints.end()};
     std::optional<int> demo_ind_;

@@ -70,11 +70,6 @@ void Workspace::reset_workspace()
     picture_.draw();
 }
 
-PointF Workspace::demo_target(std::size_t index) const
-{
-    return demo_.preset_on_canvas(index, placement(), picture_.source_img());
-}
-
 void Workspace::speed_wrap(int value)
 {
     animation_.set_speed(value);
@@ -186,7 +181,7 @@ void Workspace::demo_phase()
         restart_for_run();
         return;
     }
-    if (demo_.pausing(clock_()))
+    if (demo_.pausing(clock_))
         return;
 
     if (!demo_.demo_point()) {

@@ -114,9 +114,6 @@ public:
     // Where the current picture lies on the canvas; without a picture the
     // canvas is its own frame.
     PicturePlacement placement() const { return picture_.placement(); }
-    // Where preset point `index` of the demonstration lies on the canvas:
-    // the presets are positions in a 1280 x 720 area showing the picture.
-    PointF demo_target(std::size_t index) const;
 
     // Chain.
     void add_point(int x, int y);
