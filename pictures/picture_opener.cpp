@@ -35,6 +35,10 @@ void PictureOpener::request(std::vector<PictureToOpen> files, PictureArrival arr
         slot_->finished.reset();  // an older outcome nobody took is void now
     }
     pending_ = true;
+    pending_arrival_ = arrival;
+    pending_paths_.clear();
+    for (const PictureToOpen& file : files)
+        pending_paths_.push_back(file.path);
     executor_->submit([slot = slot_, id, files = std::move(files), arrival] {
         OpenedPicture done{arrival, {}};
         bool kept = false;
@@ -60,6 +64,13 @@ void PictureOpener::request(std::vector<PictureToOpen> files, PictureArrival arr
     });
 }
 
+std::optional<PictureArrival> PictureOpener::pending_arrival() const
+{
+    if (!pending_)
+        return std::nullopt;
+    return pending_arrival_;
+}
+
 std::optional<OpenedPicture> PictureOpener::take_finished()
 {
     std::optional<OpenedPicture> done;
@@ -67,8 +78,10 @@ std::optional<OpenedPicture> PictureOpener::take_finished()
         const std::scoped_lock guard(slot_->lock);
         done.swap(slot_->finished);
     }
-    if (done)
+    if (done) {
         pending_ = false;
+        pending_paths_.clear();
+    }
     return done;
 }
 

@@ -70,6 +70,9 @@ public:
 
     // Whether a request has not been handed out yet.
     bool pending() const { return pending_; }
+    // How that request came, and the files it asked for.
+    std::optional<PictureArrival> pending_arrival() const;
+    const std::vector<std::string>& pending_paths() const { return pending_paths_; }
 
 private:
     struct Slot {
@@ -81,6 +84,8 @@ private:
     std::shared_ptr<Slot> slot_;
     std::shared_ptr<DecodeExecutor> executor_;
     bool pending_ = false;
+    PictureArrival pending_arrival_ = PictureArrival::upload;
+    std::vector<std::string> pending_paths_;
 };
 
 }  // namespace vantrel

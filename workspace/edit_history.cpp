@@ -1,5 +1,6 @@
 #include "workspace/edit_history.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vantrel {
@@ -8,6 +9,11 @@ void EditHistory::record(ChainEdit edit)
 {
     done_.push_back(std::move(edit));
     undone_.clear();
+    const auto with_pictures = [](const ChainEdit& step) { return step.holds_pictures(); };
+    if (static_cast<std::size_t>(std::count_if(done_.begin(), done_.end(), with_pictures)) <= kStepsWithPictures)
+        return;
+    const auto oldest = std::find_if(done_.begin(), done_.end(), with_pictures);
+    done_.erase(done_.begin(), oldest + 1);
 }
 
 void EditHistory::clear()

@@ -18,11 +18,45 @@ void MeasurementResults::calculate(const Chain& chain)
     calculation_state_ = false;
 }
 
-const CoefficientFigures& MeasurementResults::read(const std::vector<double>& rescaled_lengths)
+void MeasurementResults::start_reading(const std::vector<double>& rescaled_lengths, DecodeExecutor& executor)
 {
+    std::uint64_t id = 0;
+    {
+        const std::scoped_lock guard(slot_->lock);
+        id = ++slot_->newest;
+        slot_->finished.reset();
+    }
+    reading_started_ = true;
+    executor.submit([slot = slot_, id, lengths = rescaled_lengths] {
+        {
+            const std::scoped_lock guard(slot->lock);
+            if (slot->newest != id)
+                return;  // the chain was reset meanwhile
+        }
+        CoefficientFigures figures;
+        {
+            const std::scoped_lock guard(slot->chance_lock);
+            figures = coefficient_figures(lengths, slot->chance);
+        }
+        const std::scoped_lock guard(slot->lock);
+        if (slot->newest == id)
+            slot->finished = std::move(figures);
+    });
+}
+
+const CoefficientFigures* MeasurementResults::take_reading()
+{
+    std::optional<CoefficientFigures> finished;
+    {
+        const std::scoped_lock guard(slot_->lock);
+        finished.swap(slot_->finished);
+    }
+    if (!finished)
+        return nullptr;
     reading_state_ = false;
-    reading_ = coefficient_figures(rescaled_lengths, chance_);
-    return *reading_;
+    reading_started_ = false;
+    reading_ = std::move(finished);
+    return &*reading_;
 }
 
 void MeasurementResults::reset()
@@ -32,6 +66,13 @@ void MeasurementResults::reset()
     coef_ = 0.0;
     reading_.reset();
     reading_state_ = false;
+    reading_started_ = false;
+    {
+        // A reading still being worked out is for a chain that is gone.
+        const std::scoped_lock guard(slot_->lock);
+        ++slot_->newest;
+        slot_->finished.reset();
+    }
     calculation_state_ = true;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "measurement/coefficient_reading.h"
+#include "pictures/decode_executor.h"
 
 namespace vantrel {
 
@@ -12,7 +16,9 @@ class Chain;
 // What the workspace has found for its chain: the three values and what
 // the coefficient says, and whether each is due. The values are worked out
 // in the tick after a change (calculation_state); the reading in a later
-// tick (reading_state), so it never delays the values.
+// tick (reading_state), so it never delays the values. The reading's
+// simulations take long on a long chain: they run on an executor, and the
+// reading is shown at the first tick after they end.
 class MeasurementResults {
 public:
     double std() const { return std_; }
@@ -26,8 +32,13 @@ public:
     // The values of a straightened chain; before Start they stay as they
     // are (zero after a reset). A straightened chain's reading becomes due.
     void calculate(const Chain& chain);
-    // The coefficient's interval, chance band and reading for the lengths.
-    const CoefficientFigures& read(const std::vector<double>& rescaled_lengths);
+    // Starts working out the coefficient's interval, chance band and
+    // reading for the lengths on `executor`; and whether that has started.
+    void start_reading(const std::vector<double>& rescaled_lengths, DecodeExecutor& executor);
+    bool reading_started() const { return reading_started_; }
+    // The reading once it has been worked out (handed out once: it is no
+    // longer due then); nothing before that.
+    const CoefficientFigures* take_reading();
 
     // Back to zeros, no reading, and a calculation due.
     void reset();
@@ -39,7 +50,17 @@ private:
     std::optional<CoefficientFigures> reading_;
     bool calculation_state_ = true;
     bool reading_state_ = false;
-    ChanceSimulations chance_;
+    bool reading_started_ = false;
+
+    // What the jobs share with the GUI thread: only this.
+    struct ReadingSlot {
+        std::mutex lock;
+        std::uint64_t newest = 0;
+        std::optional<CoefficientFigures> finished;
+        std::mutex chance_lock;  // the simulations are kept between chains
+        ChanceSimulations chance;
+    };
+    std::shared_ptr<ReadingSlot> slot_ = std::make_shared<ReadingSlot>();
 };
 
 }  // namespace vantrel

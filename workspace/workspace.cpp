@@ -49,8 +49,7 @@ std::string Workspace::start_busy_text() const
 
 void Workspace::restart()
 {
-    history_.clear();
-    reset_workspace();
+    reset_to(std::nullopt);
 }
 
 // Back to an empty chain on the current picture. The demonstration counter,
@@ -87,14 +86,23 @@ void Workspace::start_animation()
 {
     if (chain_.empty())
         return;
-    if (!animation_.animation_state() && !demo_.demo_state())
+    if (!animation_.animation_state() && !demo_.demo_state()) {
         set_animation_running();
+        // From this moment on the chain is the one being straightened.
+        record_start();
+    }
 }
 
 void Workspace::demo_start()
 {
-    if (!demo_.demo_state())
-        demo_.request();
+    if (demo_.demo_state())
+        return;
+    demo_.request();
+    // The run's opening reset keeps the chain as it is now: nothing may
+    // join it meanwhile.
+    gesture_.cancel();
+    allow_add_ = false;
+    ui_.set_start_text(start_busy_text());
 }
 
 void Workspace::tick()
@@ -185,11 +193,15 @@ void Workspace::demo_phase()
         return;
 
     if (!demo_.demo_point()) {
-        // A straightened chain can't grow; a run resumed on one starts afresh.
-        if (chain_.points_fixed())
+        // A run places its own fifteen points: one resumed after an
+        // interruption starts afresh on whatever was clicked meanwhile.
+        if (!chain_.empty())
             restart_for_run();
         const auto [width, height] = edges_;
-        show_picture(kDefaultPicture, demo_.take_picture());
+        const PictureHandle before = picture_.source_img();
+        std::optional<ChainEdit> step = reset_step();
+        put_picture(kDefaultPicture, demo_.take_picture());
+        keep_reset(std::move(step), before);
         demo_.show_cursor(canvas_, {static_cast<double>(width / 2), static_cast<double>(height / 2)});
     }
     const PointF target = demo_.target(placement(), picture_.source_img());
@@ -230,15 +242,20 @@ void Workspace::calculation_phase()
                    format_value(results_.coef()));
 }
 
-// Works out what the coefficient says about the straightened chain and
-// shows it beside the values; a chain without a coefficient shows nothing.
+// Works out what the coefficient says about the straightened chain (on the
+// executor) and shows it beside the values once it is known; a chain without
+// a coefficient shows nothing.
 void Workspace::reading_phase()
 {
-    const CoefficientFigures& reading = results_.read(chain_.lengths());
-    if (reading.verdict == Verdict::none)
+    if (!results_.reading_started())
+        results_.start_reading(chain_.lengths(), *executor_);
+    const CoefficientFigures* reading = results_.take_reading();
+    if (!reading)
+        return;  // still being worked out
+    if (reading->verdict == Verdict::none)
         ui_.clear_reading();
     else
-        ui_.show_reading(reading_display(reading));
+        ui_.show_reading(reading_display(*reading));
 }
 
 }  // namespace vantrel

@@ -67,7 +67,9 @@ public:
     // entry, so ">" shows the picture after it and "<" the one before.
     void load_default_picture();
 
-    // The reset. It also ends the edit history: only "Clear" can be undone.
+    // The reset (the start button's "Restart", Menu, a demonstration's
+    // opening). The chain it drops is a step of the history, so Ctrl+Z
+    // brings it back, on the picture it lay on, ready to edit.
     void restart();
     // The "Clear" button: the same reset, as a step that can be undone.
     void clear_chain();
@@ -79,7 +81,8 @@ public:
     // Steps through the catalogue and opens the picture stepped to.
     void image_next(int x);
     // Shows a decoded working copy under `name`, fitted to the canvas; a
-    // chain drawn before keeps its place on the canvas, and the history ends.
+    // chain drawn before keeps its place on the canvas, and the history
+    // ends (its steps were made on another picture).
     void show_picture(const std::string& name, PictureHandle working);
 
     // Every picture that comes from outside arrives here or, several at once,
@@ -101,7 +104,8 @@ public:
     // moves to the picture shown, and the first entry into the workspace shows
     // it in place of the default picture.
     void open_pictures(const std::vector<std::string>& paths, PictureArrival arrival);
-    // Where open_picture decodes; inline until the page gives another.
+    // Where pictures are decoded and the coefficient's reading is worked
+    // out; inline until the page gives another.
     void set_decode_executor(std::shared_ptr<DecodeExecutor> executor);
     // Whether a picture asked for has not been shown or refused yet.
     bool picture_pending() const { return opener_.pending(); }
@@ -130,10 +134,11 @@ public:
     std::optional<std::size_t> point_at(double x, double y) const { return chain_.point_at(x, y); }
     std::optional<std::size_t> nearest_point(double x, double y) const { return chain_.nearest_point(x, y); }
 
-    // The edit history: adding, deleting and moving points, "Clear", and
+    // The edit history: adding, deleting and moving points, "Clear",
     // "Start" (undone once its animation has finished, which brings back
-    // the chain as it was before). Nothing while an animation or a
-    // demonstration runs. False when there was nothing to do.
+    // the chain as it was before) and every reset that drops a chain.
+    // Nothing while an animation or a demonstration runs. False when there
+    // was nothing to do.
     bool undo();
     bool redo();
 
@@ -161,6 +166,25 @@ public:
 private:
     void reset_workspace();
     void add_chain_point(double x, double y, Rgb own);
+
+    // Resets as steps of the history (workspace_resets.cpp).
+    ShownPicture shown_picture() const;
+    // The step a reset about to happen would record, holding the chain the
+    // user would want back; nothing while a demonstration places points
+    // (the user's chain is in the step of its opening reset).
+    std::optional<ChainEdit> reset_step();
+    // Drops the chain and shows `next` (the picture stays without one); the
+    // reset is a step when there is something to come back to.
+    void reset_to(std::optional<std::pair<std::string, PictureHandle>> next);
+    // Records a reset made since reset_step() and `before` was the picture.
+    void keep_reset(std::optional<ChainEdit> step, const PictureHandle& before);
+    // The picture becomes `name`, the history untouched.
+    void put_picture(const std::string& name, PictureHandle working);
+    // Undoing or redoing a reset: its picture comes back with the catalogue position.
+    void bring_back(const ShownPicture& shown);
+    // A pending request of the user's own pictures is about to be replaced:
+    // they are named, as they won't be opened.
+    void report_replaced_request();
 
     // History (workspace_edits.cpp).
     // Where a remembered point lies on the canvas now.
@@ -208,6 +232,7 @@ private:
     Demonstration demo_;
     MeasurementResults results_;
     PictureOpener opener_;
+    std::shared_ptr<DecodeExecutor> executor_ = std::make_shared<InlineExecutor>();
     bool busy_shown_ = false;
     bool allow_add_ = true;
     std::pair<int, int> edges_{1, 1};

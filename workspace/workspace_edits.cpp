@@ -1,10 +1,9 @@
 // Adding, deleting and moving points of the chain, and their history:
 // undo and redo of the edits, "Clear" and "Start".
 //
-// The history lives as long as the chain it describes. Resets other than
-// "Clear" (the start button's "Restart", a picture step, an upload, Menu, a
-// demonstration) and a new picture under the chain end it; a resize does
-// not, as every step keeps its points on the picture too.
+// Resets are steps too (workspace_resets.cpp). Only a new picture put under
+// a chain without a reset ends the history; a resize does not, as every step
+// keeps its points on the picture too.
 
 #include "workspace/chain_style.h"
 #include "workspace/workspace.h"
@@ -13,15 +12,12 @@ namespace vantrel {
 
 void Workspace::add_point(int x, int y)
 {
-    if (!allow_add_)
+    if (!can_edit())
         return;
     gesture_.cancel();
-    const bool recorded = can_edit();
     add_chain_point(x, y, kOwnClickedColor);
-    if (recorded) {
-        const std::size_t index = chain_.size() - 1;
-        history_.record({EditKind::add, index, {}, chain_.point(index), {}, placement()});
-    }
+    const std::size_t index = chain_.size() - 1;
+    history_.record({EditKind::add, index, {}, chain_.point(index), {}, placement(), {}});
 }
 
 void Workspace::add_demo(double x, double y)
@@ -48,7 +44,7 @@ bool Workspace::delete_point(std::size_t index)
     if (!can_edit() || index >= chain_.size())
         return false;
     gesture_.cancel();
-    ChainEdit edit{EditKind::remove, index, chain_.point(index), {}, {}, placement()};
+    ChainEdit edit{EditKind::remove, index, chain_.point(index), {}, {}, placement(), {}};
     chain_.erase(index);
     history_.record(std::move(edit));
     return true;
@@ -62,7 +58,7 @@ bool Workspace::move_point(std::size_t index, double x, double y)
     const PointF to{x, y};
     if (chain_.points()[index] == to)
         return false;
-    ChainEdit edit{EditKind::move, index, chain_.point(index), {}, {}, placement()};
+    ChainEdit edit{EditKind::move, index, chain_.point(index), {}, {}, placement(), {}};
     chain_.relocate(index, to, placement().to_picture(to));
     edit.after = chain_.point(index);
     history_.record(std::move(edit));
@@ -88,6 +84,10 @@ void Workspace::set_animation_running()
 {
     gesture_.cancel();
     animation_.start();
+    // No click may join a chain about to be straightened, not even before
+    // the first frame.
+    allow_add_ = false;
+    ui_.set_start_text(start_busy_text());
 }
 
 // "Clear": the reset every caller of restart() makes, kept as a step. After
@@ -114,7 +114,7 @@ void Workspace::clear_chain()
         reset_workspace();
         return;
     }
-    ChainEdit edit{EditKind::clear, 0, {}, {}, chain_.whole(), placement()};
+    ChainEdit edit{EditKind::clear, 0, {}, {}, chain_.whole(), placement(), {}};
     reset_workspace();
     history_.record(std::move(edit));
 }
@@ -125,7 +125,7 @@ void Workspace::record_start()
 {
     if (history_.can_undo() && history_.last_done().kind == EditKind::start)
         return;
-    history_.record({EditKind::start, 0, {}, {}, chain_.whole(), placement()});
+    history_.record({EditKind::start, 0, {}, {}, chain_.whole(), placement(), {}});
 }
 
 bool Workspace::undo()
@@ -191,6 +191,12 @@ void Workspace::apply_backward(const ChainEdit& edit)
         calculation_phase();
         rebuild_chain(edit.chain, edit.placement);
         break;
+    case EditKind::reset:
+        reset_workspace();
+        bring_back(edit.pictures->before);
+        calculation_phase();
+        rebuild_chain(edit.chain, edit.placement);
+        break;
     }
 }
 
@@ -213,6 +219,10 @@ void Workspace::apply_forward(const ChainEdit& edit)
         break;
     case EditKind::start:
         set_animation_running();
+        break;
+    case EditKind::reset:
+        reset_workspace();
+        bring_back(edit.pictures->after);
         break;
     }
 }

@@ -30,14 +30,8 @@ void Workspace::load_default_picture()
 void Workspace::show_picture(const std::string& name, PictureHandle working)
 {
     // The history's picture positions are on the picture being replaced.
-    gesture_.cancel();
     history_.clear();
-    const PicturePlacement before = placement();
-    picture_.replace(name, std::move(working));
-    chain_.rebase(before, placement());
-    picture_.fit();
-    ui_.set_name_label(name);
-    picture_.draw();
+    put_picture(name, std::move(working));
 }
 
 void Workspace::load_img(const std::optional<std::string>& name)
@@ -59,7 +53,8 @@ void Workspace::image_next(int x)
 
 void Workspace::set_decode_executor(std::shared_ptr<DecodeExecutor> executor)
 {
-    opener_.set_executor(std::move(executor));
+    opener_.set_executor(executor);
+    executor_ = std::move(executor);
 }
 
 std::string Workspace::picture_failure(const std::exception& error) const
@@ -87,16 +82,25 @@ std::string Workspace::picture_failure(const std::exception_ptr& failure, const 
 
 void Workspace::open_picture(const std::string& path, PictureArrival arrival)
 {
-    FileStamp stamp;
-    try {
-        stamp = check_picture_file(path);
-    } catch (const std::exception& error) {
-        ui_.report_error(picture_failure(error));
-        return;
-    }
-    opener_.request({{path, stamp}}, arrival);
+    // The file is looked at in the decode job too: a dead network mount
+    // can block even that, and it must not block the window.
+    report_replaced_request();
+    opener_.request({{path, std::nullopt}}, arrival);
     apply_opened_picture();
     show_busy(opener_.pending());
+}
+
+void Workspace::report_replaced_request()
+{
+    const std::optional<PictureArrival> arrival = opener_.pending_arrival();
+    // Pictures stepped past on the way to another one were never the user's choice.
+    if (!arrival || *arrival == PictureArrival::catalogue_step)
+        return;
+    std::string message = in_language("Эти изображения не открыты, так как запрошено другое:",
+                                      "These pictures were not opened, as another one was asked for:");
+    for (const std::string& path : opener_.pending_paths())
+        message += "\n" + path;
+    ui_.report_error(message);
 }
 
 void Workspace::open_pictures(const std::vector<std::string>& paths, PictureArrival arrival)
@@ -108,6 +112,7 @@ void Workspace::open_pictures(const std::vector<std::string>& paths, PictureArri
     std::vector<PictureToOpen> files;
     for (const std::string& path : paths)
         files.push_back({path, std::nullopt});
+    report_replaced_request();
     opener_.request(std::move(files), arrival);
     apply_opened_picture();
     show_busy(opener_.pending());
@@ -130,16 +135,12 @@ void Workspace::apply_opened_picture()
     }
     switch (opened->arrival) {
     case PictureArrival::upload:
-        catalogue_.add(file.path);
-        show_picture(file.path, std::move(file.working));
         // A new photograph starts a new chain, as a step through the catalogue does.
-        restart();
+        catalogue_.add(file.path);
+        reset_to(std::pair{file.path, std::move(file.working)});
         break;
     case PictureArrival::catalogue_step:
-        picture_.replace(file.path, std::move(file.working));
-        picture_.fit();
-        ui_.set_name_label(file.path);
-        restart();
+        reset_to(std::pair{file.path, std::move(file.working)});
         break;
     case PictureArrival::drop:
     case PictureArrival::command_line:
@@ -168,8 +169,7 @@ void Workspace::apply_opened_batch(OpenedPicture& opened)
         OpenedFile& file = opened.files[*first];
         if (opened.arrival == PictureArrival::command_line)
             start_picture_.emplace(file.path, file.working);
-        show_picture(file.path, std::move(file.working));
-        restart();
+        reset_to(std::pair{file.path, std::move(file.working)});
     }
     if (!failures.empty())
         ui_.report_error(failures);

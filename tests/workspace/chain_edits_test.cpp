@@ -137,10 +137,24 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"clear_before_the_first_frame_is_undone",
                  {Click(100, 100), Click(200, 150), PressStart(), Clear(), Undo()},
                  {A, B}},
-        EditCase{"restart_ends_the_history", {Click(100, 100), Click(200, 150), Restart(), Undo(), Redo()}, {}},
-        EditCase{"restart_after_start_ends_the_history",
+        EditCase{"restart_is_undone", {Click(100, 100), Click(200, 150), Restart(), Undo()}, {A, B}},
+        EditCase{"restart_undone_and_redone", {Click(100, 100), Click(200, 150), Restart(), Undo(), Redo()}, {}},
+        EditCase{"undo_through_a_restart",
+                 {Click(100, 100), Click(200, 150), Restart(), Click(300, 100), Undo(), Undo(), Undo()},
+                 {A}},
+        EditCase{"restart_after_start_is_undone_to_the_chain_before_start",
                  {Click(100, 100), Click(200, 150), StartAndFinish(), Restart(), Undo()},
-                 {}},
+                 {A, B}},
+        EditCase{"restart_during_the_animation_is_undone",
+                 {Click(100, 100), Click(200, 150), PressStart(), Restart(), Undo()},
+                 {A, B}},
+        EditCase{"restart_of_an_empty_chain_is_no_step",
+                 {Click(100, 100), Clear(), Restart(), Undo()},
+                 {A}},
+        EditCase{"clicks_right_after_start_are_refused",
+                 {Click(100, 100), Click(200, 150), PressStart(), Click(300, 100), Click(400, 200)},
+                 {A, B},
+                 false},
         EditCase{"edits_are_refused_after_start",
                  {Click(100, 100), Click(200, 150), StartAndFinish(), Delete(0), Move(1, 300, 100)},
                  {A, B},
@@ -238,8 +252,15 @@ TEST(EditHistory, NothingDuringADemonstration)
     EXPECT_FALSE(w.undo());
     EXPECT_FALSE(w.redo());
     EXPECT_FALSE(w.delete_point(0));
-    rig.run_ticks(300);  // the opening reset ends the history
-    EXPECT_FALSE(w.history().can_undo() || w.history().can_redo());
+    rig.ticks_until_idle();
+    // The opening reset was a step: the chain clicked before comes back,
+    // and the step undone before it can no longer be redone.
+    ASSERT_EQ(w.chain().points().size(), 15u);
+    EXPECT_FALSE(w.redo());
+    ASSERT_TRUE(w.undo());
+    EXPECT_EQ(w.chain().points(), (std::vector<PointF>{{100, 100}}));
+    EXPECT_TRUE(chain_consistent(w));
+    EXPECT_FALSE(w.redo() && w.redo());
 }
 
 TEST(EditHistory, StepsFollowThePictureWhenTheCanvasChangesSize)
@@ -265,7 +286,7 @@ TEST(EditHistory, StepsFollowThePictureWhenTheCanvasChangesSize)
     EXPECT_EQ(w.chain().points(), (std::vector<PointF>{{100, 100}, {300, 200}}));
 }
 
-TEST(EditHistory, ANewPictureEndsTheHistory)
+TEST(EditHistory, ANewPictureUnderTheChainEndsTheHistory)
 {
     ScratchDataDir data;
     WorkspaceRig rig;

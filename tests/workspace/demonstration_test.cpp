@@ -94,7 +94,10 @@ TEST(Demonstration, LegsTake200TicksThen40AndPauseWithoutBlocking)
     EXPECT_TRUE(leg == 40 || leg == 39) << leg;
 }
 
-TEST(Demonstration, AnInterruptedRunResumesOnTheNewChainFromTheCentre)
+// A run interrupted by a reset, then asked for again, places its fifteen
+// points on an empty chain: what was clicked meanwhile is a step of the
+// history, not the start of the demonstration's chain.
+TEST(Demonstration, AnInterruptedRunStartsAfreshFromTheCentre)
 {
     ScratchDataDir data;
     EnteredRig rig(1280, 720);
@@ -111,15 +114,18 @@ TEST(Demonstration, AnInterruptedRunResumesOnTheNewChainFromTheCentre)
     EXPECT_EQ(rig.ui.start_text, "Старт");
     rig.click(20, 20);
     rig.click(60, 20);
+    const std::vector<PointF> clicked = s.chain().points();
 
     rig.workspace.demo_start();
-    rig.workspace.tick();  // no opening reset: it moves at once
-    EXPECT_EQ(s.chain().points().size(), 2u);
+    rig.workspace.tick();  // no second opening reset: the cursor moves at once
+    EXPECT_TRUE(s.chain().points().empty());
     ASSERT_TRUE(s.demonstration().demo_point());
     EXPECT_NEAR(s.demonstration().demo_point()->x, 640 + (73 - 640) / 200.0, 1e-9);
     rig.ticks_until_idle();
-    EXPECT_EQ(s.chain().points().size(), 17u);
+    EXPECT_EQ(s.chain().points().size(), 15u);
     EXPECT_EQ(s.demonstration().cursor(), cursor);  // decoded once for the whole process
+    ASSERT_TRUE(rig.workspace.undo());
+    EXPECT_EQ(s.chain().points(), clicked);
 }
 
 // The presets are positions on the default picture shown in a 1280 x 720

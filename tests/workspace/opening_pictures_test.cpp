@@ -337,19 +337,28 @@ TEST(OpeningPictures, ANewerRequestReplacesOneStillBeingDecoded)
     EXPECT_FALSE(d.rig.workspace.picture_pending());
 }
 
-TEST(OpeningPictures, ARefusalWhileADecodeRunsLeavesThatDecodeToFinish)
+// Even looking at an uploaded file can block (a dead network mount): it is
+// done in the decode job, and a refusal comes at the tick after it.
+TEST(OpeningPictures, AnUploadIsLookedAtOnlyInTheDecodeJob)
 {
     DeferredRig d;
+    const Workspace& s = d.rig.workspace;
+    const PictureHandle before = s.picture().img();
+    d.rig.session.english = 1;
     ASSERT_EQ(mkfifo("pipe.jpg", 0644), 0);
-    d.rig.workspace.image_next(1);  // a.jpg
+    d.rig.workspace.image_next(1);  // a.jpg, replaced before it is decoded
     d.rig.ui.next_file = "pipe.jpg";
     d.rig.workspace.load_img(std::nullopt);
-    ASSERT_EQ(d.rig.ui.errors.size(), 1u);
-    EXPECT_NE(d.rig.ui.errors[0].find("pipe.jpg"), std::string::npos);
+    EXPECT_TRUE(d.rig.ui.errors.empty());
     EXPECT_TRUE(d.rig.workspace.picture_pending());
     d.executor->run_all();
     d.rig.workspace.tick();
-    EXPECT_EQ(d.rig.ui.name_label, "pics/a.jpg");
+    ASSERT_EQ(d.rig.ui.errors.size(), 1u);
+    EXPECT_EQ(d.rig.ui.errors[0], "Could not open the picture: pipe.jpg: " +
+                                      std::string(picture_problem_reason(PictureProblem::pipe, true)));
+    EXPECT_EQ(s.picture().img(), before);
+    EXPECT_EQ(s.chain().points().size(), 2u);
+    EXPECT_FALSE(d.rig.workspace.picture_pending());
 }
 
 TEST(OpeningPictures, AFailedDecodeIsReportedAtTheTickAndChangesNothing)
@@ -367,23 +376,6 @@ TEST(OpeningPictures, AFailedDecodeIsReportedAtTheTickAndChangesNothing)
     EXPECT_EQ(s.picture().img(), before);
     EXPECT_EQ(s.chain().points().size(), 2u);
     EXPECT_FALSE(d.rig.ui.busy());
-}
-
-TEST(OpeningPictures, AFileThatChangesWhileItIsReadIsRefused)
-{
-    DeferredRig d;
-    const Workspace& s = d.rig.workspace;
-    const PictureHandle before = s.picture().img();
-    d.rig.session.english = 1;
-    d.rig.workspace.image_next(1);
-    // Still being written when the decode reads it.
-    std::ofstream("pics/a.jpg", std::ios::app) << "more of it";
-    d.executor->run_all();
-    d.rig.workspace.tick();
-    ASSERT_EQ(d.rig.ui.errors.size(), 1u);
-    EXPECT_EQ(d.rig.ui.errors[0], "Could not open the picture: pics/a.jpg: " +
-                                      std::string(picture_problem_reason(PictureProblem::changed, true)));
-    EXPECT_EQ(s.picture().img(), before);
 }
 
 TEST(OpeningPictures, AWorkerThreadDecodesWhileTheTicksGoOn)

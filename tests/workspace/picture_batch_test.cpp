@@ -161,6 +161,36 @@ TEST(DroppedPictures, DecodedOffTheGuiThreadAndShownAtATick)
     EXPECT_EQ(b.workspace().catalogue().img_names().back(), "a.png");
 }
 
+// Pictures the user asked for and then replaced by another request before
+// they arrived are named, never dropped without a word; pictures stepped
+// past with "<" and ">" are not.
+TEST(DroppedPictures, ThoseReplacedBeforeTheyArriveAreNamed)
+{
+    BatchRig b;
+    auto executor = std::make_shared<ManualExecutor>();
+    b.rig.workspace.set_decode_executor(executor);
+    b.rig.session.english = 1;
+    b.rig.workspace.open_pictures({"a.png", "b.jpg"}, PictureArrival::drop);
+    b.rig.workspace.image_next(1);
+    ASSERT_EQ(b.rig.ui.errors.size(), 1u);
+    EXPECT_EQ(lines_of(b.rig.ui.errors[0]),
+              (std::vector<std::string>{"These pictures were not opened, as another one was asked for:", "a.png",
+                                        "b.jpg"}));
+    b.rig.workspace.image_next(1);
+    b.rig.ui.next_file = "a.png";
+    b.rig.workspace.load_img(std::nullopt);
+    EXPECT_EQ(b.rig.ui.errors.size(), 1u);
+    b.rig.session.english = 0;
+    b.rig.workspace.open_pictures({"b.jpg"}, PictureArrival::drop);
+    ASSERT_EQ(b.rig.ui.errors.size(), 2u);
+    EXPECT_EQ(lines_of(b.rig.ui.errors[1]),
+              (std::vector<std::string>{"Эти изображения не открыты, так как запрошено другое:", "a.png"}));
+    executor->run_all();
+    b.rig.workspace.tick();
+    EXPECT_EQ(b.workspace().picture().img_name(), "b.jpg");
+    EXPECT_EQ(b.rig.ui.errors.size(), 2u);
+}
+
 TEST(CommandLinePictures, TheFirstEntryOpensOnTheFirstThatDecodes)
 {
     ScratchDataDir data;

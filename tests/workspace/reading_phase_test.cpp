@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -123,6 +124,40 @@ TEST_P(DegenerateChains, KeepTheirDefinedOutcome)
         for (const ReadingRow& row : reading_rows(*rig.workspace.results().reading(), english))
             EXPECT_EQ(row.value.find("nan"), std::string::npos) << row.label;
     }
+}
+
+// The simulations behind the reading run on the executor, never in the
+// tick: the tick only picks up what they found, and a chain reset meanwhile
+// never gets a stale reading.
+TEST(ReadingPhase, IsWorkedOutOnTheExecutorAndShownAtATickAfter)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig;
+    auto executor = std::make_shared<testing::ManualExecutor>();
+    rig.workspace.set_decode_executor(executor);
+    straighten(rig);
+    rig.run_ticks(3);
+    EXPECT_EQ(executor->waiting(), 1u);  // asked for once, not once a tick
+    EXPECT_FALSE(rig.ui.reading);
+    EXPECT_TRUE(rig.workspace.results().reading_state());
+    executor->run_all();
+    EXPECT_FALSE(rig.ui.reading);
+    rig.workspace.tick();
+    ASSERT_TRUE(rig.ui.reading);
+    EXPECT_EQ(rig.ui.reading->figures.segments, kChain.size() - 1);
+
+    // "Restart" and a new chain while the first one's reading is worked out.
+    rig.workspace.start_btn_wrap();
+    straighten(rig, {{100, 300}, {300, 320}, {450, 300}});
+    rig.workspace.tick();
+    rig.workspace.start_btn_wrap();
+    straighten(rig);
+    rig.workspace.tick();
+    executor->run_all();
+    rig.workspace.tick();
+    ASSERT_TRUE(rig.ui.reading);
+    EXPECT_EQ(rig.ui.reading->figures.segments, kChain.size() - 1);
+    EXPECT_EQ(rig.ui.readings_shown, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
