@@ -4,9 +4,13 @@
 // switches, language toggles, uploads of good and broken files through
 // the real file dialog, and edits of the chain: right clicks and drags on
 // markers (some drags cut short by a page switch or a resize), undo and
-// redo from the keyboard. After every action the chain's bookkeeping must
-// agree with itself and with the canvas display list, the value boxes must
-// never show "-nan", and every hundred actions the tick must still be running.
+// redo from the keyboard, and the hurried moves that used to lose work:
+// clicks right after Start, edits while a picture is being decoded, and
+// demonstrations interrupted and asked for again. After every action the
+// chain's bookkeeping must agree with itself, with the canvas display list
+// and with the newest step of its history, the value boxes must never show
+// "-nan", and every hundred actions the tick must still be running and an
+// undo, a redo and an undo must give the same chain.
 //
 // Environment:
 //   VANTREL_ENDURANCE_ACTIONS  number of actions (default 5000)
@@ -41,6 +45,7 @@
 #include "widgets/start_page.h"
 #include "widgets/canvas_view.h"
 #include "widgets/menu_page.h"
+#include "workspace/chain_style.h"
 
 using namespace vantrel;
 
@@ -131,6 +136,9 @@ private slots:
 
 private:
     QString check_invariants(VantrelApp& app, MenuPage& menu) const;
+    template <typename Below, typename Chance>
+    QString hurry(VantrelApp& app, MenuPage& menu, Below& below, Chance& chance);
+    QString undo_redo_undo(VantrelApp& app, MenuPage& menu) const;
     template <typename Below, typename Chance>
     QString edit_the_chain(VantrelApp& app, MenuPage& menu, Below& below, Chance& chance);
 
@@ -240,6 +248,38 @@ QString EnduranceTest::check_invariants(VantrelApp& app, MenuPage& menu) const
         return QStringLiteral("a demonstration runs without its cursor on the canvas");
     if (s.animation().animation_state() && s.chain().points().empty())
         return QStringLiteral("an animation runs on an empty chain");
+    // A demonstration under way places its own points only.
+    if (s.demonstration().demo_point()) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (s.chain().point(i).own != kPurple)
+                return QStringLiteral("point %1 of a demonstration's chain was clicked").arg(i);
+        }
+    }
+    // The newest step of the history is the last change made to an editable chain.
+    if (menu.workspace().can_edit() && s.history().can_undo()) {
+        const ChainEdit& step = s.history().last_done();
+        const auto same = [&](std::size_t index, const ChainPoint& point) {
+            return index < n && s.chain().picture_points()[index] == point.picture;
+        };
+        switch (step.kind) {
+        case EditKind::add:
+        case EditKind::move:
+            if (!same(step.index, step.after))
+                return QStringLiteral("the newest step put a point at %1 that is not there").arg(step.index);
+            break;
+        case EditKind::remove:
+            if (step.index > n)
+                return QStringLiteral("the newest step took out point %1 of %2").arg(step.index).arg(n);
+            break;
+        case EditKind::clear:
+        case EditKind::reset:
+            if (n != 0)
+                return QStringLiteral("%1 points after a reset, and no step since").arg(n);
+            break;
+        case EditKind::start:
+            return QStringLiteral("a chain can be edited with its Start step undone");
+        }
+    }
 
     // Whatever the resizes, each ghost marker sits on its point's place on
     // the picture, and until Start so do the chain's own markers.
@@ -343,6 +383,83 @@ QString EnduranceTest::edit_the_chain(VantrelApp& app, MenuPage& menu, Below& be
     }
 }
 
+// The moves of a hurried user that used to lose a student's work; the page
+// must take each of them without losing the chain or its history.
+template <typename Below, typename Chance>
+QString EnduranceTest::hurry(VantrelApp& app, MenuPage& menu, Below& below, Chance& chance)
+{
+    CanvasView* canvas = menu.canvas_view();
+    const Workspace& s = menu.workspace();
+    const auto click_canvas = [&] {
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(below(canvas->width()), below(canvas->height())));
+    };
+    switch (below(3)) {
+    case 0: {
+        // Two clicks right after Start: they never join the chain.
+        const bool starts = menu.start_button()->text() == QStringLiteral("Старт") ||
+                            menu.start_button()->text() == QStringLiteral("Start");
+        const std::size_t before = s.chain().points().size();
+        QTest::mouseClick(menu.start_button(), Qt::LeftButton);
+        click_canvas();
+        click_canvas();
+        if (starts && before > 0 && s.chain().points().size() != before)
+            return QStringLiteral("FAIL: clicks right after Start joined the chain");
+        return QStringLiteral("clicks right after Start");
+    }
+    case 1: {
+        // A picture step, then at once a click, Start, Clear or an undo.
+        QTest::mouseClick(chance(0.5) ? menu.next_button() : menu.previous_button(), Qt::LeftButton);
+        switch (below(4)) {
+        case 0: click_canvas(); break;
+        case 1: QTest::mouseClick(menu.start_button(), Qt::LeftButton); break;
+        case 2: QTest::mouseClick(caption_button(menu.captions(), QStringLiteral("Очистить")), Qt::LeftButton); break;
+        default: QTest::keySequence(&app, QKeySequence(Qt::CTRL | Qt::Key_Z)); break;
+        }
+        return QStringLiteral("edit during a picture step");
+    }
+    default: {
+        // A demonstration interrupted, a few clicks, and another one asked for.
+        QPushButton* demo = caption_button(menu.captions(), QStringLiteral("Демонстрация"));
+        QTest::mouseClick(demo, Qt::LeftButton);
+        QTest::qWait(below(300));
+        if (chance(0.5)) {
+            QTest::mouseClick(caption_button(menu.captions(), QStringLiteral("Очистить")), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(menu.start_button(), Qt::LeftButton);
+        }
+        for (int clicks = below(4); clicks > 0; --clicks)
+            click_canvas();
+        QTest::mouseClick(demo, Qt::LeftButton);
+        QTest::qWait(below(200));
+        return QStringLiteral("demonstration interrupted and asked for again");
+    }
+    }
+}
+
+// An undo, a redo and an undo give the same chain; the redo at the end
+// leaves the history as it was.
+QString EnduranceTest::undo_redo_undo(VantrelApp& app, MenuPage& menu) const
+{
+    Workspace& w = menu.workspace();
+    // A redone Start straightens the chain again over many ticks.
+    if (!w.can_edit() || !w.history().can_undo() || w.picture_pending() ||
+        w.history().last_done().kind == EditKind::start)
+        return QString();
+    const auto undo = [&] { QTest::keySequence(&app, QKeySequence(Qt::CTRL | Qt::Key_Z)); };
+    const auto redo = [&] { QTest::keySequence(&app, QKeySequence(Qt::CTRL | Qt::Key_Y)); };
+    const std::vector<PointF> now = w.chain().points();
+    undo();
+    const std::vector<PointF> once = w.chain().points();
+    redo();
+    if (w.chain().points() != now)
+        return QStringLiteral("redo did not give back the chain undo took");
+    undo();
+    if (w.chain().points() != once)
+        return QStringLiteral("a second undo gave another chain than the first");
+    redo();
+    return QString();
+}
+
 void EnduranceTest::randomSessionKeepsTheChainConsistent()
 {
     const int actions = env_int("VANTREL_ENDURANCE_ACTIONS", 5000);
@@ -415,7 +532,7 @@ void EnduranceTest::randomSessionKeepsTheChainConsistent()
     for (int action = 0; action < actions; ++action) {
         Page* page = app.current_page();
         QString what;
-        const int kind = below(112);
+        const int kind = below(118);
 
         if (kind < 30 && page == menu) {
             // The canvas: anywhere, its edges and corners often.
@@ -510,7 +627,11 @@ void EnduranceTest::randomSessionKeepsTheChainConsistent()
                 QTest::mouseClick(back_button(page), Qt::LeftButton);
             QTest::mouseClick(title_language, Qt::LeftButton);
             what = QStringLiteral("language toggle");
-        } else if (kind >= 100 && page == menu) {
+        } else if (kind >= 112 && page == menu) {
+            what = hurry(app, *menu, below, chance);
+            QVERIFY2(!what.startsWith(QStringLiteral("FAIL")),
+                     qPrintable(QStringLiteral("action %1, seed %2: %3").arg(action).arg(seed).arg(what)));
+        } else if (kind >= 100 && kind < 112 && page == menu) {
             what = edit_the_chain(app, *menu, below, chance);
         } else {
             // A pause: let the tick run a while.
@@ -542,6 +663,11 @@ void EnduranceTest::randomSessionKeepsTheChainConsistent()
                                                    .arg(action).arg(what).arg(seed).arg(problem)));
 
         if (action % 100 == 99) {
+            if (app.current_page() == menu) {
+                const QString round_trip = undo_redo_undo(app, *menu);
+                QVERIFY2(round_trip.isEmpty(), qPrintable(QStringLiteral("after action %1 (%2), seed %3: %4")
+                                                              .arg(action).arg(what).arg(seed).arg(round_trip)));
+            }
             const int ticks = menu->ticks_run();
             QTRY_VERIFY2_WITH_TIMEOUT(menu->ticks_run() > ticks, qPrintable(QStringLiteral(
                                           "the tick stopped after action %1 (%2)").arg(action).arg(what)),
@@ -560,6 +686,9 @@ void EnduranceTest::randomSessionKeepsTheChainConsistent()
     QVERIFY(counts[QStringLiteral("right click deleted a point")] > 0);
     QVERIFY(counts[QStringLiteral("drag moved a point")] > 0);
     QVERIFY(counts[QStringLiteral("undo")] > 0 && counts[QStringLiteral("redo")] > 0);
+    QVERIFY(counts[QStringLiteral("clicks right after Start")] > 0);
+    QVERIFY(counts[QStringLiteral("edit during a picture step")] > 0);
+    QVERIFY(counts[QStringLiteral("demonstration interrupted and asked for again")] > 0);
     QCOMPARE(answerer.stuck(), 0);
 }
 
