@@ -278,7 +278,7 @@ void MenuPage::handle(Handler&& handler)
     try {
         handler();
     } catch (const std::exception& error) {
-        report_error(error.what());
+        report_error({error.what(), {}});
     }
     canvas_view_->sync();
     if (access_)
@@ -425,9 +425,9 @@ std::optional<std::string> MenuPage::choose_picture_file()
     return path.toStdString();
 }
 
-void MenuPage::report_error(const std::string& message)
+void MenuPage::report_error(const FailureText& failure)
 {
-    report_to_user(this, QString::fromStdString(message));
+    report_to_user(this, QString::fromStdString(failure.message), QString::fromStdString(failure.detail));
 }
 
 void MenuPage::set_busy(bool busy)
