@@ -31,7 +31,7 @@ public:
     std::pair<int, int> page_size() const override { return {1920, 1080}; }
     void maximise_window() override {}
     std::optional<std::string> choose_picture_file() override { return std::nullopt; }
-    void report_error(const std::string&) override {}
+    void report_error(const vantrel::FailureText&) override {}
     void set_busy(bool) override {}
 };
 

@@ -31,6 +31,33 @@ std::string english_segments(std::size_t count)
     return std::to_string(count) + (count == 1 ? " segment" : " segments");
 }
 
+// The reading in words; the p-value's threshold with a decimal comma or point.
+std::string verdict_words(Verdict verdict, bool english, bool decimal_comma)
+{
+    const auto p_below = [decimal_comma](double threshold) {
+        return " (p < " + format_number(threshold, 2, decimal_comma, false) + ")";
+    };
+    switch (verdict) {
+    case Verdict::none:
+        return {};
+    case Verdict::too_few:
+        return english ? "Too few segments to judge" : "Слишком мало отрезков для вывода";
+    case Verdict::regular_strong:
+    case Verdict::regular: {
+        const double threshold = verdict == Verdict::regular_strong ? 0.01 : 0.05;
+        return (english ? "More regular than random placement"
+                        : "Регулярнее случайного расположения") + p_below(threshold);
+    }
+    case Verdict::random_like:
+        return english ? "Not distinguishable from random placement"
+                       : "Не отличить от случайного расположения";
+    case Verdict::clustered:
+        return english ? "More clustered than random placement"
+                       : "Скученнее случайного расположения";
+    }
+    return {};
+}
+
 std::string describe(const CoefficientFigures& f, bool english)
 {
     const auto n = [english](double value) { return prose_number(value, english); };
@@ -99,25 +126,7 @@ std::string format_number(double value, int decimals, bool decimal_comma, bool t
 
 std::string verdict_sentence(Verdict verdict, bool english)
 {
-    switch (verdict) {
-    case Verdict::none:
-        return {};
-    case Verdict::too_few:
-        return english ? "Too few segments to judge" : "Слишком мало отрезков для вывода";
-    case Verdict::regular_strong:
-        return english ? "More regular than random placement (p < 0.01)"
-                       : "Регулярнее случайного расположения (p < 0,01)";
-    case Verdict::regular:
-        return english ? "More regular than random placement (p < 0.05)"
-                       : "Регулярнее случайного расположения (p < 0,05)";
-    case Verdict::random_like:
-        return english ? "Not distinguishable from random placement"
-                       : "Не отличить от случайного расположения";
-    case Verdict::clustered:
-        return english ? "More clustered than random placement"
-                       : "Скученнее случайного расположения";
-    }
-    return {};
+    return verdict_words(verdict, english, !english);
 }
 
 ReadingTexts reading_texts(const CoefficientFigures& figures, bool english)
@@ -146,7 +155,8 @@ std::vector<ReadingRow> reading_rows(const CoefficientFigures& figures, bool eng
         return r ? "[" + data_number(r->low) + ", " + data_number(r->high) + "]"
                  : std::string(kNothing);
     };
-    const std::string sentence = verdict_sentence(figures.verdict, english);
+    // Data, like the figures beside it: a decimal point in both languages.
+    const std::string sentence = verdict_words(figures.verdict, english, false);
     return {
         {english ? "95 % interval of the coefficient" : "95-процентный интервал коэффициента",
          range(figures.interval)},

@@ -31,8 +31,9 @@ ReadingDisplay reading_display(const CoefficientFigures& figures);
 
 // The figures as labelled rows of text (interval, chance band, p-value,
 // reading), for the results that are copied or saved. Always the same four
-// rows; a figure that does not exist reads "—". Numbers have four decimals
-// and a decimal point, as in the value boxes.
+// rows; a figure that does not exist reads "—". Figures have four decimals;
+// every number, the reading's "p < 0.01" included, has a decimal point in
+// both languages.
 struct ReadingRow {
     std::string label;
     std::string value;

@@ -4,7 +4,6 @@
 
 #include "measurement/fixed_decimal.h"
 #include "measurement/reading_texts.h"
-#include "measurement/statistics.h"
 
 namespace vantrel {
 
@@ -38,12 +37,12 @@ const Headers& headers(bool english)
     return english ? kEnglish : kRussian;
 }
 
-// The boxes' text without the padding that right-aligns it.
-std::string box_text(double value)
+// The boxes' four decimals without their padding. Not format_value itself:
+// printf takes the decimal separator from the C locale, and what is copied
+// or saved has a decimal point in every language.
+std::string value_text(double value)
 {
-    const std::string text = format_value(value);
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
+    return fixed_decimal(value, 4);
 }
 
 // A cell of tab-separated text can't hold a tab or a line break.
@@ -98,9 +97,9 @@ std::string results_text(const ChainResults& results, bool english)
     row({h.picture, results.picture});
     row({h.points, std::to_string(results.photo_points.size())});
     if (results.values) {
-        row({h.variance, box_text(results.values->variance)});
-        row({h.mean, box_text(results.values->mean)});
-        row({h.coef, box_text(results.values->coef)});
+        row({h.variance, value_text(results.values->variance)});
+        row({h.mean, value_text(results.values->mean)});
+        row({h.coef, value_text(results.values->coef)});
     }
     if (results.reading) {
         for (const ReadingRow& reading : reading_rows(*results.reading, english))
@@ -157,9 +156,9 @@ std::string results_csv(const ChainResults& results, bool english)
     const std::string count = std::to_string(n);
     std::string variance, mean, coef;
     if (results.values) {
-        variance = fixed_decimal(results.values->variance, 4);
-        mean = fixed_decimal(results.values->mean, 4);
-        coef = fixed_decimal(results.values->coef, 4);
+        variance = value_text(results.values->variance);
+        mean = value_text(results.values->mean);
+        coef = value_text(results.values->coef);
     }
     if (n == 0)  // still says which picture and that nothing was measured
         row({results.picture, count, "", "", "", "", "", "", variance, mean, coef, reading[0].value,

@@ -31,7 +31,8 @@ struct ChainResults {
 // the number of points, the three values and the reading's four rows
 // (interval, chance band, p-value, reading; once calculated), an empty row,
 // then one row per segment: its number, its length on the canvas and
-// (once calculated) its rescaled length.
+// (once calculated) its rescaled length. Every number has a decimal point,
+// whatever the language and the locale, as in the CSV.
 std::string results_text(const ChainResults& results, bool english);
 
 // A CSV file: UTF-8 with a byte-order mark, a header row, commas, decimal

@@ -22,6 +22,7 @@
 #include "widgets/edit_actions.h"
 #include "widgets/keyboard_canvas.h"
 #include "widgets/picture_drops.h"
+#include "widgets/plain_tool_tip.h"
 #include "widgets/workspace_access.h"
 
 namespace vantrel {
@@ -254,6 +255,8 @@ void MenuPage::build_selector_row(QWidget* column)
 
     name_label_ = new QLabel(QString::fromStdString(workspace_->catalogue().img_names().front()), row);
     style_label(name_label_, workspace_font(), 20);
+    // A file's name is shown as it is written, never read as markup.
+    name_label_->setTextFormat(Qt::PlainText);
     name_label_->setObjectName(QStringLiteral("picture_name"));
     layout->addWidget(name_label_);
 
@@ -278,7 +281,7 @@ void MenuPage::handle(Handler&& handler)
     try {
         handler();
     } catch (const std::exception& error) {
-        report_error(error.what());
+        report_error({error.what(), {}});
     }
     canvas_view_->sync();
     if (access_)
@@ -368,7 +371,7 @@ void MenuPage::set_name_label(const std::string& text)
         return;
     const QString name = QString::fromStdString(text);
     name_label_->setText(name);
-    name_label_->setToolTip(name);
+    name_label_->setToolTip(plain_tool_tip(name));
     const bool fits = name_label_->fontMetrics().horizontalAdvance(name) <= name_label_->width();
     // A long path shows its end, where the file's own name is.
     name_label_->setAlignment(Qt::AlignVCenter | (fits ? Qt::AlignHCenter : Qt::AlignRight));
@@ -425,9 +428,9 @@ std::optional<std::string> MenuPage::choose_picture_file()
     return path.toStdString();
 }
 
-void MenuPage::report_error(const std::string& message)
+void MenuPage::report_error(const FailureText& failure)
 {
-    report_to_user(this, QString::fromStdString(message));
+    report_to_user(this, QString::fromStdString(failure.message), QString::fromStdString(failure.detail));
 }
 
 void MenuPage::set_busy(bool busy)

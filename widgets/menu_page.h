@@ -72,7 +72,7 @@ public:
     std::pair<int, int> page_size() const override;
     void maximise_window() override;
     std::optional<std::string> choose_picture_file() override;
-    void report_error(const std::string& message) override;
+    void report_error(const FailureText& failure) override;
     void set_busy(bool busy) override;
 
 private:

@@ -155,8 +155,9 @@ bool Workspace::prepare_demo_run()
         demo_.abandon();
         allow_add_ = !chain_.points_fixed();
         ui_.set_start_text(chain_.points_fixed() ? start_busy_text() : start_idle_text());
-        ui_.report_error(in_language("Демонстрация невозможна. ", "The demonstration cannot run. ") +
-                         picture_failure(error));
+        FailureText failure = picture_failure(error);
+        failure.message.insert(0, in_language("Демонстрация невозможна. ", "The demonstration cannot run. "));
+        ui_.report_error(failure);
         return false;
     }
     return true;

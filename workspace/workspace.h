@@ -202,8 +202,8 @@ private:
     void apply_opened_batch(OpenedPicture& opened);
     void show_busy(bool busy);
     // What the user is told when a picture can't be shown, in their language.
-    std::string picture_failure(const std::exception& error) const;
-    std::string picture_failure(const std::exception_ptr& failure, const std::string& path) const;
+    FailureText picture_failure(const std::exception& error) const;
+    FailureText picture_failure(const std::exception_ptr& failure, const std::string& path) const;
 
     // The tick's phases.
     void first_entry_setup();

@@ -6,6 +6,7 @@
 
 #include "pictures/picture_file.h"
 #include "pictures/picture_io.h"
+#include "workspace/picture_failure_text.h"
 #include "workspace/workspace.h"
 
 namespace vantrel {
@@ -57,24 +58,17 @@ void Workspace::set_decode_executor(std::shared_ptr<DecodeExecutor> executor)
     executor_ = std::move(executor);
 }
 
-std::string Workspace::picture_failure(const std::exception& error) const
+FailureText Workspace::picture_failure(const std::exception& error) const
 {
-    std::string message =
-        in_language("Не удалось открыть изображение: ", "Could not open the picture: ");
-    const auto* picture = dynamic_cast<const PictureError*>(&error);
-    // The decoder's own reasons come in English only; the rest are ours.
-    if (!picture || picture->problem() == PictureProblem::undecodable)
-        return message + error.what();
-    return message + picture->path() + ": " +
-           picture_problem_reason(picture->problem(), session_.english != 0);
+    return picture_failure_text(error, {}, session_.english != 0);
 }
 
-std::string Workspace::picture_failure(const std::exception_ptr& failure, const std::string& path) const
+FailureText Workspace::picture_failure(const std::exception_ptr& failure, const std::string& path) const
 {
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
-        return picture_failure(error);
+        return picture_failure_text(error, path, session_.english != 0);
     } catch (...) {
         return picture_failure(PictureError(path, "cannot be decoded"));
     }
@@ -150,12 +144,12 @@ void Workspace::apply_opened_picture()
 
 void Workspace::apply_opened_batch(OpenedPicture& opened)
 {
-    std::string failures;
+    FailureText failures;
     std::optional<std::size_t> first;
     for (std::size_t i = 0; i < opened.files.size(); ++i) {
         const OpenedFile& file = opened.files[i];
         if (file.failed()) {
-            failures += (failures.empty() ? "" : "\n") + picture_failure(file.failure, file.path);
+            append_failure(failures, picture_failure(file.failure, file.path));
             continue;
         }
         catalogue_.add(file.path);
@@ -171,7 +165,7 @@ void Workspace::apply_opened_batch(OpenedPicture& opened)
             start_picture_.emplace(file.path, file.working);
         reset_to(std::pair{file.path, std::move(file.working)});
     }
-    if (!failures.empty())
+    if (!failures.message.empty())
         ui_.report_error(failures);
 }
 

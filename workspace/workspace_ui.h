@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "workspace/failure_text.h"
+
 namespace vantrel {
 
 struct HistogramPlan;
@@ -28,8 +30,9 @@ public:
     virtual void maximise_window() = 0;
     // The file-open dialog; nothing when the user cancels.
     virtual std::optional<std::string> choose_picture_file() = 0;
-    // A failure the user must see: one line on stderr and a message box.
-    virtual void report_error(const std::string& message) = 0;
+    // A failure the user must see: one line on stderr and a message box,
+    // the detail shown only on request.
+    virtual void report_error(const FailureText& failure) = 0;
     // Whether a picture is being decoded in the background: the page shows
     // a busy cursor meanwhile, and goes on working.
     virtual void set_busy(bool busy) = 0;

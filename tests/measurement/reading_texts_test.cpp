@@ -16,6 +16,7 @@ struct SentenceCase {
     Verdict verdict;
     const char* russian;
     const char* english;
+    const char* russian_row;  // the same in the copied and saved results
 };
 
 class Sentences : public ::testing::TestWithParam<SentenceCase> {};
@@ -26,19 +27,34 @@ TEST_P(Sentences, SayTheReadingInEachLanguage)
     EXPECT_EQ(verdict_sentence(GetParam().verdict, true), GetParam().english);
 }
 
+// The results that are copied and saved have a decimal point in every
+// number, the reading's included, in Russian too.
+TEST_P(Sentences, AreTheResultsReadingRowWithADecimalPoint)
+{
+    CoefficientFigures figures;
+    figures.verdict = GetParam().verdict;
+    EXPECT_EQ(reading_rows(figures, false).back().value, GetParam().russian_row);
+    const std::string english = GetParam().english;
+    EXPECT_EQ(reading_rows(figures, true).back().value, english.empty() ? "—" : english);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, Sentences,
     ::testing::Values(
-        SentenceCase{Verdict::none, "", ""},
-        SentenceCase{Verdict::too_few, "Слишком мало отрезков для вывода", "Too few segments to judge"},
+        SentenceCase{Verdict::none, "", "", "—"},
+        SentenceCase{Verdict::too_few, "Слишком мало отрезков для вывода", "Too few segments to judge",
+                     "Слишком мало отрезков для вывода"},
         SentenceCase{Verdict::regular_strong, "Регулярнее случайного расположения (p < 0,01)",
-                     "More regular than random placement (p < 0.01)"},
+                     "More regular than random placement (p < 0.01)",
+                     "Регулярнее случайного расположения (p < 0.01)"},
         SentenceCase{Verdict::regular, "Регулярнее случайного расположения (p < 0,05)",
-                     "More regular than random placement (p < 0.05)"},
+                     "More regular than random placement (p < 0.05)",
+                     "Регулярнее случайного расположения (p < 0.05)"},
         SentenceCase{Verdict::random_like, "Не отличить от случайного расположения",
-                     "Not distinguishable from random placement"},
+                     "Not distinguishable from random placement",
+                     "Не отличить от случайного расположения"},
         SentenceCase{Verdict::clustered, "Скученнее случайного расположения",
-                     "More clustered than random placement"}));
+                     "More clustered than random placement", "Скученнее случайного расположения"}));
 
 struct NumberCase {
     double value;
@@ -97,7 +113,7 @@ TEST(ReadingRows, GiveTheFourFiguresLabelledInEachLanguage)
                   {"95-процентный интервал коэффициента", "[0.7719, 0.9471]"},
                   {"Случайное расположение, 5-й и 95-й процентили", "[-0.6546, 0.6012]"},
                   {"p-значение (гипотеза случайного расположения)", "0.0000"},
-                  {"Вывод", "Регулярнее случайного расположения (p < 0,01)"},
+                  {"Вывод", "Регулярнее случайного расположения (p < 0.01)"},
               }));
 }
 

@@ -3,7 +3,8 @@
 upload failure is reported (a message box and a "vantrel: " line on
 stderr) and goes on; the workspace then opens on FIRST, shown on the
 canvas, and ">" steps on to SECOND, named relative to the folder the
-program was started in. Started by ui_command_line_test.sh."""
+program was started in. A file named like markup ("<h1>ЖИРНЫЙ.jpg") is
+named in the message as it is written. Started by ui_command_line_test.sh."""
 
 import os
 import shutil
@@ -90,6 +91,31 @@ def test_no_picture_that_opens_leaves_the_default(binary, data):
         program.check_no_alert()
 
 
+def test_a_file_name_with_markup_is_shown_as_it_is_written(binary, data):
+    """A name that looks like markup shows in the message as it is written,
+    and the decoder's words stay out of the message, in its details."""
+    work = tempfile.mkdtemp(prefix="vantrel-e2e-markup-")
+    try:
+        named = os.path.join(work, "<h1>ЖИРНЫЙ.jpg")
+        with open(named, "w") as f:
+            f.write("these are notes, not a photograph\n")
+        with running(binary, data, arguments=[named]) as program:
+            alert = program.wait_alert(30)
+            text = alert_text(alert)
+            expected = (f"Не удалось открыть изображение: {named}: "
+                        "файл не является изображением в поддерживаемом формате")
+            check(text == expected, f"the message reads {text!r}, expected {expected!r}")
+            lines = program.error_lines()
+            check(len(lines) == 1 and lines[0].startswith(f"vantrel: {expected}; {named}: ") and
+                  len(lines[0]) > len(f"vantrel: {expected}; {named}: "),
+                  f"no 'vantrel: ...' line with the message and the decoder's words: {lines}")
+            words = lines[0][len(f"vantrel: {expected}; {named}: "):]
+            check(words not in text, f"the decoder's words {words!r} are in the message {text!r}")
+            program.dismiss_alert()
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
 if __name__ == "__main__":
-    run_tests([test_pictures_named_on_the_command_line, test_no_picture_that_opens_leaves_the_default],
-              sys.argv)
+    run_tests([test_pictures_named_on_the_command_line, test_no_picture_that_opens_leaves_the_default,
+               test_a_file_name_with_markup_is_shown_as_it_is_written], sys.argv)

@@ -20,8 +20,8 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 
-from vantrel_e2e import (ZEROS, Failure, ScreenImage, check, click_at, expected_values, markers_at,  # noqa: E402
-                         press, run_tests, running, screenshot, straightened_positions, wait_for,
+from vantrel_e2e import (ZEROS, Failure, ScreenImage, check, click_at, clipboard, expected_values,  # noqa: E402
+                         markers_at, press, run_tests, running, screenshot, straightened_positions, wait_for,
                          whole_lengths, xdotool)
 
 
@@ -38,11 +38,6 @@ def drag(canvas, start, end):
     for i in range(1, 6):
         steps += ["mousemove", cx + x0 + (x1 - x0) * i // 5, cy + y0 + (y1 - y0) * i // 5, "sleep", 0.05]
     xdotool("mousemove", cx + x0, cy + y0, "mousedown", 1, "sleep", 0.1, *steps, "sleep", 0.1, "mouseup", 1)
-
-
-def clipboard():
-    out = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=10)
-    return out.stdout.decode("utf-8") if out.returncode == 0 else ""
 
 
 def markers_shown(canvas, points):

@@ -197,6 +197,7 @@ TEST_P(RefusedArrivals, SayWhyInTheUsersLanguageAndChangeNothing)
         std::string(english ? "Could not open the picture: " : "Не удалось открыть изображение: ") +
         path + ": " + picture_problem_reason(refusal.problem, english != 0);
     EXPECT_EQ(rig.ui.errors[0], expected);
+    EXPECT_EQ(rig.ui.error_details.at(0), "");  // the program's own reason says it all
     EXPECT_EQ(s.picture().img(), picture);
     EXPECT_EQ(rig.ui.name_label, label);
     EXPECT_EQ(*s.picture().img_name(), label);
@@ -219,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                arrival_name(std::get<1>(info.param)) + (std::get<2>(info.param) ? "_en" : "_ru");
     });
 
-TEST(OpeningPictures, AnUndecodableFileGivesTheDecodersReason)
+TEST(OpeningPictures, AnUndecodableFileIsToldInWordsWithTheDecodersReasonAsTheDetail)
 {
     ScratchDataDir data;
     std::ofstream("notes.jpg") << "not a picture at all";
@@ -227,9 +228,12 @@ TEST(OpeningPictures, AnUndecodableFileGivesTheDecodersReason)
     rig.ui.next_file = "notes.jpg";
     rig.workspace.load_img(std::nullopt);
     ASSERT_EQ(rig.ui.errors.size(), 1u);
-    EXPECT_TRUE(rig.ui.errors[0].starts_with("Не удалось открыть изображение: notes.jpg: "))
-        << rig.ui.errors[0];
-    EXPECT_GT(rig.ui.errors[0].size(), std::string("Не удалось открыть изображение: notes.jpg: ").size());
+    EXPECT_EQ(rig.ui.errors[0], "Не удалось открыть изображение: notes.jpg: файл не является "
+                                "изображением в поддерживаемом формате");
+    // The decoder's own words, after the file's name.
+    ASSERT_EQ(rig.ui.error_details.size(), 1u);
+    EXPECT_TRUE(rig.ui.error_details[0].starts_with("notes.jpg: ")) << rig.ui.error_details[0];
+    EXPECT_GT(rig.ui.error_details[0].size(), std::string("notes.jpg: ").size());
 }
 
 // ------------------------------------------------- decoding elsewhere

@@ -90,6 +90,10 @@ TEST(DroppedPictures, TheGoodOnesJoinTheCatalogueTheFirstIsShownTheRestAreListed
     ASSERT_EQ(b.rig.ui.errors.size(), 1u);
     EXPECT_EQ(lines_of(b.rig.ui.errors[0]), (std::vector<std::string>{bad_failure, folder_failure}));
     EXPECT_EQ(bad_failure.rfind(kRussianFailure, 0), 0u) << bad_failure;
+    // The decoder's words for the one it refused; the folder needs none.
+    const std::vector<std::string> details = lines_of(b.rig.ui.error_details.at(0));
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_EQ(details[0].rfind(bad + ": ", 0), 0u) << details[0];
 }
 
 TEST(DroppedPictures, NoneThatDecodeChangesNothingButTheMessage)

@@ -131,7 +131,9 @@ TEST(ResultsText, TheReadingInRussianWithAnInterval)
     EXPECT_EQ(lines[5], "95-процентный интервал коэффициента\t" + range_text(*figures.interval));
     EXPECT_EQ(lines[6], "Случайное расположение, 5-й и 95-й процентили\t" + range_text(*figures.chance_band));
     EXPECT_EQ(lines[7], "p-значение (гипотеза случайного расположения)\t" + fixed_decimal(*figures.p_value, 4));
-    EXPECT_EQ(lines[8], "Вывод\t" + verdict_sentence(figures.verdict, false));
+    // The scale's sentence, with a decimal point as every number copied has.
+    EXPECT_EQ(lines[8], "Вывод\t" + reading_rows(figures, false).back().value);
+    EXPECT_EQ(lines[8].find(','), std::string::npos) << lines[8];
     EXPECT_NE(figures.verdict, Verdict::too_few);
     EXPECT_EQ(lines[9], "");
 }

@@ -49,7 +49,11 @@ public:
     std::pair<int, int> page_size() const override { return page; }
     void maximise_window() override { ++maximise_requests; }
     std::optional<std::string> choose_picture_file() override { return next_file; }
-    void report_error(const std::string& message) override { errors.push_back(message); }
+    void report_error(const FailureText& failure) override
+    {
+        errors.push_back(failure.message);
+        error_details.push_back(failure.detail);
+    }
     void set_busy(bool on) override { busy_changes.push_back(on); }
 
     std::string start_text, name_label, variance, mean, coef;
@@ -62,7 +66,8 @@ public:
     HistogramPlan last_plan;
     std::pair<int, int> page{1600, 900};
     std::optional<std::string> next_file;
-    std::vector<std::string> errors;
+    std::vector<std::string> errors;         // the messages
+    std::vector<std::string> error_details;  // the detail of each
     std::vector<bool> busy_changes;  // every set_busy, in order
     bool busy() const { return !busy_changes.empty() && busy_changes.back(); }
 };

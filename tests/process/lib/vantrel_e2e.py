@@ -398,11 +398,13 @@ class View:
 class Program:
     """One run of build/vantrel in its own copy of data/; with no data_dir,
     in an empty folder of its own (an installed program finds its data).
-    `arguments` follow the program's name on its command line."""
+    `arguments` follow the program's name on its command line; `environment`
+    adds to (or replaces in) the program's environment, the driver's stays."""
 
-    def __init__(self, binary, data_dir, prepare=None, arguments=()):
+    def __init__(self, binary, data_dir, prepare=None, arguments=(), environment=None):
         self.binary = binary
         self.arguments = list(arguments)
+        self.environment = {**os.environ, **(environment or {})}
         self.tmp = tempfile.mkdtemp(prefix="vantrel-e2e-")
         self.data = os.path.join(self.tmp, "data")
         if data_dir is None:
@@ -418,7 +420,7 @@ class Program:
     def start(self):
         with open(self.stderr_path, "wb") as err:
             self.proc = subprocess.Popen([self.binary, *self.arguments], cwd=self.data, stdout=subprocess.DEVNULL,
-                                         stderr=err, start_new_session=True)
+                                         stderr=err, start_new_session=True, env=self.environment)
         self.app_acc = wait_for(self._find_app, 30, "the program on the accessibility bus")
         # Openbox maximises the window at the first tick; wait for that and
         # for the title page.
@@ -632,6 +634,12 @@ def alert_text(alert):
     return " ".join(n.name for n in alert.find_all(role="label") if n.name)
 
 
+def clipboard():
+    """The X clipboard's text, or "" while it holds none."""
+    out = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=10)
+    return out.stdout.decode("utf-8") if out.returncode == 0 else ""
+
+
 # ------------------------------------------------------- expected values
 
 
@@ -748,8 +756,8 @@ class running:
     stopped (and its copy of data/ removed) however the block ends. On a
     failure the screen and the program's stderr are kept for inspection."""
 
-    def __init__(self, binary, data_dir, prepare=None, arguments=()):
-        self.program = Program(binary, data_dir, prepare, arguments)
+    def __init__(self, binary, data_dir, prepare=None, arguments=(), environment=None):
+        self.program = Program(binary, data_dir, prepare, arguments, environment)
 
     def __enter__(self):
         try:
