@@ -94,7 +94,7 @@ void Workspace::report_replaced_request()
                                       "These pictures were not opened, as another one was asked for:");
     for (const std::string& path : opener_.pending_paths())
         message += "\n" + path;
-    ui_.report_error(message);
+    ui_.report_error({message, {}});
 }
 
 void Workspace::open_pictures(const std::vector<std::string>& paths, PictureArrival arrival)
