@@ -31,7 +31,9 @@ void start_vips() {
     // caller do it and every other thread wait for it.
     static const bool started = [] {
         defer_format_modules();
-        if (VIPS_INIT("vantrel") != 0) {
+        const int status = VIPS_INIT("vantrel");
+        restore_user_vips_home();
+        if (status != 0) {
             throw std::runtime_error("libvips failed to start");
         }
         // Every picture is decoded once and kept by the caller, so vips'
