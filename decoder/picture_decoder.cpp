@@ -3,6 +3,7 @@
 
 #include "pictures/decoder_interface.h"
 #include "decoder/format_modules.h"
+#include "decoder/loader_policy.h"
 #include "pictures/lanczos.h"
 #include "pictures/picture_file.h"
 #include "decoder/shrink_on_load.h"
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <vector>
 
@@ -36,6 +38,7 @@ void start_vips() {
         if (status != 0) {
             throw std::runtime_error("libvips failed to start");
         }
+        block_other_loaders();
         // Every picture is decoded once and kept by the caller, so vips'
         // operation cache would only hold on to memory.
         vips_cache_set_max(0);
@@ -82,6 +85,15 @@ auto guarded(const std::string& path, Step&& step) -> decltype(step()) {
     }
 }
 
+// Modules bring loaders of their own, blocked as the built-in ones are.
+void load_blocked_format_modules() {
+    static std::once_flag loaded;
+    std::call_once(loaded, [] {
+        load_format_modules();
+        block_other_loaders();
+    });
+}
+
 struct Opened {
     std::unique_ptr<PictureFile> file;  // open until the decode is done
     VSource source;  // shared by the header check and the decode
@@ -112,11 +124,18 @@ Opened open_checked(const std::string& path) {
     start_vips();
     auto file = std::make_unique<PictureFile>(path);
     if (!readable_without_modules(file->descriptor())) {
-        load_format_modules();
+        load_blocked_format_modules();
     }
     return guarded(path, [&] {
         const int descriptor = file->descriptor();
         Opened o{std::move(file), VSource::new_from_descriptor(descriptor)};
+        // Only the formats the program offers; the rest are refused as
+        // files that are no picture are.
+        const std::string loader = loader_for(o.source.get_source());
+        if (loader.empty()) throw VError();
+        if (!offered_loader(loader)) {
+            throw PictureError(path, "not a picture in a format this program opens (" + loader + ")");
+        }
         const VImage header = VImage::new_from_source(
             o.source, "", VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL));
         const long long pixels = static_cast<long long>(header.width()) * header.height();
