@@ -26,8 +26,9 @@ inline void defer_format_modules()
 // environment again, so that programs started from this one (the theory
 // document's viewer, say) see the user's own environment. libvips sets
 // VIPSHOME itself when it finds none; with ours set it leaves it alone.
-// Set before any thread started, ours is the environment's last entry, so
-// removing it moves no other entry under a thread reading the environment.
+// Ours was added before any thread started, so removing it shifts only the
+// entries added after it (usually none) under a thread that reads the
+// environment meanwhile.
 inline void restore_user_vips_home()
 {
     const char* home = std::getenv("VIPSHOME");
