@@ -1,7 +1,9 @@
 #include "decoder/format_modules.h"
 
 #include <gmodule.h>
+#include <vips/vips.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,17 +16,25 @@
 
 namespace vantrel {
 
-namespace {
-// Where the Debian package installs libvips' modules (from pkg-config).
-constexpr const char* kModuleFolder = VANTREL_VIPS_MODULE_DIR;
-}  // namespace
+std::filesystem::path format_module_folder()
+{
+    // The modules are built for one libvips version and installed beside it;
+    // the library that is running decides which, not the one the program
+    // was built against.
+    Dl_info library{};
+    if (dladdr(reinterpret_cast<const void*>(&vips_version), &library) == 0 || !library.dli_fname)
+        return {};
+    const std::string folder =
+        "vips-modules-" + std::to_string(vips_version(0)) + "." + std::to_string(vips_version(1));
+    return std::filesystem::path(library.dli_fname).parent_path() / folder;
+}
 
 void load_format_modules()
 {
     static std::once_flag loaded;
     std::call_once(loaded, [] {
         std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(kModuleFolder, error)) {
+        for (const auto& entry : std::filesystem::directory_iterator(format_module_folder(), error)) {
             if (entry.path().extension() != ".so")
                 continue;
             // Opening a module registers its loaders; they can never be unloaded.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "pictures/decoder_environment.h"
@@ -11,6 +12,10 @@ namespace vantrel {
 
 // Loads the modules once; later calls return at once.
 void load_format_modules();
+
+// Where the running libvips keeps its modules: vips-modules-MAJOR.MINOR of
+// its own version, beside the libvips library itself.
+std::filesystem::path format_module_folder();
 
 // Whether libvips reads this file without its modules (JPEG or PNG, by the
 // file's first bytes, read without moving the descriptor's position).

@@ -3,6 +3,7 @@
 
 #include "pictures/decoder_interface.h"
 #include "decoder/format_modules.h"
+#include "decoder/loader_policy.h"
 #include "pictures/lanczos.h"
 #include "pictures/picture_file.h"
 #include "decoder/shrink_on_load.h"
@@ -15,7 +16,9 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <sstream>
+#include <stop_token>
 #include <vector>
 
 namespace vantrel {
@@ -31,9 +34,12 @@ void start_vips() {
     // caller do it and every other thread wait for it.
     static const bool started = [] {
         defer_format_modules();
-        if (VIPS_INIT("vantrel") != 0) {
+        const int status = VIPS_INIT("vantrel");
+        restore_user_vips_home();
+        if (status != 0) {
             throw std::runtime_error("libvips failed to start");
         }
+        block_other_loaders();
         // Every picture is decoded once and kept by the caller, so vips'
         // operation cache would only hold on to memory.
         vips_cache_set_max(0);
@@ -70,15 +76,44 @@ std::string decoder_reason(const char* text, const std::string& path = {}) {
 }
 
 // Runs one step of the decoding pipeline, turning libvips failures into
-// PictureError for `path`.
+// PictureError for `path`, or into DecodeCancelled when `stop` ended it.
 template <typename Step>
-auto guarded(const std::string& path, Step&& step) -> decltype(step()) {
+auto guarded(const std::string& path, Step&& step, const std::stop_token& stop = {})
+    -> decltype(step()) {
     try {
         return step();
     } catch (const VError& e) {
+        if (stop.stop_requested()) {
+            vips_error_clear();
+            throw DecodeCancelled(path);
+        }
         throw PictureError(path, decoder_reason(e.what(), path));
     }
 }
+
+// Modules bring loaders of their own, blocked as the built-in ones are.
+void load_blocked_format_modules() {
+    static std::once_flag loaded;
+    std::call_once(loaded, [] {
+        load_format_modules();
+        block_other_loaders();
+    });
+}
+
+// While it lives, a stop request ends libvips' evaluation of `image`
+// part-way (at its next strip), and the evaluation fails.
+class StopEvaluation {
+public:
+    StopEvaluation(const VImage& image, const std::stop_token& stop)
+        : callback_(stop, Kill{image.get_image()}) {}
+
+private:
+    struct Kill {
+        VipsImage* image;
+        void operator()() const { vips_image_set_kill(image, TRUE); }
+    };
+    std::stop_callback<Kill> callback_;
+};
 
 struct Opened {
     std::unique_ptr<PictureFile> file;  // open until the decode is done
@@ -110,11 +145,18 @@ Opened open_checked(const std::string& path) {
     start_vips();
     auto file = std::make_unique<PictureFile>(path);
     if (!readable_without_modules(file->descriptor())) {
-        load_format_modules();
+        load_blocked_format_modules();
     }
     return guarded(path, [&] {
         const int descriptor = file->descriptor();
         Opened o{std::move(file), VSource::new_from_descriptor(descriptor)};
+        // Only the formats the program offers; the rest are refused as
+        // files that are no picture are.
+        const std::string loader = loader_for(o.source.get_source());
+        if (loader.empty()) throw VError();
+        if (!offered_loader(loader)) {
+            throw PictureError(path, "not a picture in a format this program opens (" + loader + ")");
+        }
         const VImage header = VImage::new_from_source(
             o.source, "", VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL));
         const long long pixels = static_cast<long long>(header.width()) * header.height();
@@ -195,9 +237,10 @@ struct Evaluated {
     int channels = 0;
 };
 
-Evaluated evaluate(const VImage& image) {
+Evaluated evaluate(const VImage& image, const std::stop_token& stop = {}) {
     std::size_t size = 0;
     Evaluated e;
+    const StopEvaluation stopping(image, stop);
     e.data.reset(static_cast<std::uint8_t*>(image.write_to_memory(&size)));
     e.width = image.width();
     e.height = image.height();
@@ -205,8 +248,8 @@ Evaluated evaluate(const VImage& image) {
     return e;
 }
 
-Picture to_picture(const VImage& image) {
-    const Evaluated e = evaluate(image);
+Picture to_picture(const VImage& image, const std::stop_token& stop = {}) {
+    const Evaluated e = evaluate(image, stop);
     Picture p;
     p.width = e.width;
     p.height = e.height;
@@ -352,7 +395,7 @@ private:
 // most of the time of a large photo goes. The largest such shrink that still
 // leaves at least `width` x `height` pixels (as stored) is used, and the
 // rest of the stretch happens while the decoder runs.
-Picture decode_jpeg(const Opened& opened, int width, int height) {
+Picture decode_jpeg(const Opened& opened, int width, int height, const std::stop_token& stop = {}) {
     const int shrink =
         jpeg_shrink_factor(opened.stored_width, opened.stored_height, width, height);
     const VImage image = normalise(
@@ -366,6 +409,7 @@ Picture decode_jpeg(const Opened& opened, int width, int height) {
     out.width = width;
     out.height = height;
     StretchingSink sink(image.width(), image.height(), width, height);
+    const StopEvaluation stopping(image, stop);
     if (vips_sink_disc(image.get_image(), &StretchingSink::write, &sink) != 0) {
         sink.finish();  // an error of the sink's own comes first
         throw VError();
@@ -380,19 +424,23 @@ void start_decoder() {
     start_vips();
 }
 
-Picture decode_working_copy_now(const std::string& path, int max_side) {
+Picture decode_working_copy_now(const std::string& path, int max_side, std::stop_token stop) {
     if (max_side < 1) throw std::invalid_argument("max_side must be at least 1");
+    if (stop.stop_requested()) throw DecodeCancelled(path);
     const Opened opened = open_checked(path);
-    return guarded(path, [&] {
-        if (opened.jpeg) {
-            // The box is square, so it fits the stored and the upright size alike.
-            const auto [width, height] =
-                working_size(opened.stored_width, opened.stored_height, max_side);
-            return opened.finish(decode_jpeg(opened, width, height));
-        }
-        return opened.finish(
-            to_picture(normalise(thumbnail(opened, max_side, max_side, VIPS_SIZE_DOWN), false)));
-    });
+    return guarded(
+        path,
+        [&] {
+            if (opened.jpeg) {
+                // The box is square, so it fits the stored and the upright size alike.
+                const auto [width, height] =
+                    working_size(opened.stored_width, opened.stored_height, max_side);
+                return opened.finish(decode_jpeg(opened, width, height, stop));
+            }
+            return opened.finish(to_picture(
+                normalise(thumbnail(opened, max_side, max_side, VIPS_SIZE_DOWN), false), stop));
+        },
+        stop);
 }
 
 Picture load_stretched_now(const std::string& path, int width, int height, Alpha alpha) {

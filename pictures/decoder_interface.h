@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include <string>
 
 #include "pictures/picture.h"
@@ -21,21 +22,23 @@ namespace vantrel {
 // Starts libvips (once; later calls return at once).
 void start_decoder();
 // decode_working_copy and load_stretched without the prefetched pictures.
-// Both throw PictureError.
-Picture decode_working_copy_now(const std::string& path, int max_side);
+// Both throw PictureError; a decode whose stop is requested throws
+// DecodeCancelled.
+Picture decode_working_copy_now(const std::string& path, int max_side, std::stop_token stop);
 Picture load_stretched_now(const std::string& path, int width, int height, Alpha alpha);
 
 struct DecoderFunctions {
     void (*start)();
-    Picture (*decode_working_copy)(const std::string& path, int max_side);
+    Picture (*decode_working_copy)(const std::string& path, int max_side, std::stop_token stop);
     Picture (*load_stretched)(const std::string& path, int width, int height, Alpha alpha);
 };
 
 // The version of everything the program and the module share: the
-// functions above, and the Picture, PictureError and Alpha they pass. Any
-// change to those makes it one higher, so that a module from another build
-// is refused with both versions named instead of misread.
-constexpr int kDecoderInterfaceVersion = 2;
+// functions above, and the Picture, PictureError, DecodeCancelled, Alpha and
+// std::stop_token they pass. Any change to those makes it one higher, so
+// that a module from another build is refused with both versions named
+// instead of misread.
+constexpr int kDecoderInterfaceVersion = 3;
 
 // The module's file name, and its one entry point, which fills in its
 // functions and returns the interface version they speak. Its name and

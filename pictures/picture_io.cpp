@@ -5,6 +5,7 @@
 #include "pictures/picture_io.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "pictures/decoder_library.h"
 #include "pictures/lanczos.h"
@@ -17,13 +18,13 @@ void prepare_decoder()
     decoder_library().start();
 }
 
-Picture decode_working_copy(const std::string& path, int max_side)
+Picture decode_working_copy(const std::string& path, int max_side, std::stop_token stop)
 {
     if (max_side == kWorkingMaxSide) {
         if (auto picture = take_prefetched({path, 0, 0}))
             return std::move(*picture);
     }
-    return decoder_library().decode_working_copy(path, max_side);
+    return decoder_library().decode_working_copy(path, max_side, std::move(stop));
 }
 
 Picture load_stretched(const std::string& path, int width, int height, Alpha alpha)

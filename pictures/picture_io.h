@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,15 @@ private:
     PictureProblem problem_;
 };
 
+// A decode that stopped part-way because it was asked to (the program is
+// closing): there is no picture, and nothing to tell the user.
+class DecodeCancelled : public std::runtime_error {
+public:
+    // Inline, as PictureError is: the decoder module throws it.
+    explicit DecodeCancelled(const std::string& path)
+        : std::runtime_error(path + ": the decode was stopped") {}
+};
+
 // Files with more pixels than this are refused from their header alone,
 // before any pixel is decoded (a decompression-bomb guard).
 constexpr long long kMaxPicturePixels = 178'956'970;
@@ -82,8 +92,10 @@ void prepare_decoder();
 // upright (EXIF orientation applied), flattened over white, 8-bit RGB, and
 // shrunk while decoding (aspect kept) so neither side exceeds max_side.
 // Anything but a regular file is refused unopened (see picture_file.h).
-// Throws PictureError.
-Picture decode_working_copy(const std::string& path, int max_side = kWorkingMaxSide);
+// Throws PictureError; throws DecodeCancelled when `stop` is requested
+// before the decode is done.
+Picture decode_working_copy(const std::string& path, int max_side = kWorkingMaxSide,
+                            std::stop_token stop = {});
 
 // Stretches a picture to exactly width x height with a Lanczos-3 kernel;
 // the aspect ratio is not kept. width and height must be at least 1. The

@@ -39,20 +39,23 @@ void PictureOpener::request(std::vector<PictureToOpen> files, PictureArrival arr
     pending_paths_.clear();
     for (const PictureToOpen& file : files)
         pending_paths_.push_back(file.path);
-    executor_->submit([slot = slot_, id, files = std::move(files), arrival] {
+    executor_->submit([slot = slot_, id, files = std::move(files), arrival](std::stop_token stop) {
         OpenedPicture done{arrival, {}};
         bool kept = false;
         for (const PictureToOpen& file : files) {
-            if (!still_newest(slot->lock, slot->newest, id))
-                return;  // replaced before it was done
+            if (stop.stop_requested() || !still_newest(slot->lock, slot->newest, id))
+                return;  // replaced before it was done, or the program is closing
             OpenedFile opened{file.path, nullptr, nullptr};
             try {
                 const FileStamp stamp = file.stamp ? *file.stamp : check_picture_file(file.path);
-                auto working = std::make_shared<const Picture>(decode_working_copy(file.path));
+                auto working = std::make_shared<const Picture>(
+                    decode_working_copy(file.path, kWorkingMaxSide, stop));
                 require_unchanged(file.path, stamp);
                 if (!kept)
                     opened.working = std::move(working);
                 kept = true;
+            } catch (const DecodeCancelled&) {
+                return;
             } catch (...) {
                 opened.failure = std::current_exception();
             }

@@ -52,8 +52,8 @@ struct PictureToOpen {
 // Decodes the pictures the workspace is asked to open on the executor it
 // is given, one request at a time: a newer request replaces one still
 // being decoded, whose result is then thrown away (a job not yet started is
-// skipped). Only the GUI thread calls it; the jobs share nothing with it but
-// the slot their result goes to.
+// skipped). A job the executor stops delivers nothing. Only the GUI thread
+// calls it; the jobs share nothing with it but the slot their result goes to.
 class PictureOpener {
 public:
     PictureOpener();

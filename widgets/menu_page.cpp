@@ -73,7 +73,12 @@ MenuPage::MenuPage(QWidget* parent, PageHost& controller_window)
     connect(&tick_timer_, &QTimer::timeout, this, &MenuPage::tick);
 
     // Pictures the user opens can take seconds to decode: off the GUI thread.
-    workspace_->set_decode_executor(std::make_shared<WorkerThreadExecutor>());
+    // Quitting stops them at once, those waiting and the one running, so
+    // that the window closes without waiting for pictures nobody will see.
+    decodes_ = std::make_shared<WorkerThreadExecutor>();
+    workspace_->set_decode_executor(decodes_);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            [decodes = decodes_] { decodes->stop(); });
     // Built underneath the title page; the page switch says when it is shown.
     workspace_->set_canvas_shown(false);
     workspace_->build_catalogue();

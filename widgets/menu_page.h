@@ -5,6 +5,7 @@
 
 #include "widgets/caption_table.h"
 #include "widgets/page.h"
+#include "pictures/decode_executor.h"
 #include "widgets/upload_folder.h"
 #include "workspace/workspace.h"
 #include "workspace/workspace_ui.h"
@@ -98,6 +99,8 @@ private:
     void demonstration();
 
     std::unique_ptr<Workspace> workspace_;
+    // Where the workspace's decodes run; stopped when the program quits.
+    std::shared_ptr<WorkerThreadExecutor> decodes_;
     CaptionTable captions_;
     UploadFolder upload_folder_;
     QTimer tick_timer_;

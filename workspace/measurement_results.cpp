@@ -27,7 +27,9 @@ void MeasurementResults::start_reading(const std::vector<double>& rescaled_lengt
         slot_->finished.reset();
     }
     reading_started_ = true;
-    executor.submit([slot = slot_, id, lengths = rescaled_lengths] {
+    executor.submit([slot = slot_, id, lengths = rescaled_lengths](const std::stop_token& stop) {
+        if (stop.stop_requested())
+            return;  // the program is closing
         {
             const std::scoped_lock guard(slot->lock);
             if (slot->newest != id)

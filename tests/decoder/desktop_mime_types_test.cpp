@@ -13,10 +13,12 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "decoder/format_modules.h"
+#include "decoder/loader_policy.h"
 #include "pictures/picture_io.h"
 
 namespace vantrel {
@@ -114,6 +116,21 @@ TEST(DesktopMimeTypes, ListsOnlyTypesWithASampleMaker)
     EXPECT_EQ(types.front(), "image/jpeg");
     for (const std::string& type : types)
         EXPECT_TRUE(sample_makers().contains(type)) << type << " is offered but not proven here";
+}
+
+// The decoder opens what the entry offers and nothing else: the loaders of
+// the listed types are exactly those it lets through.
+TEST(DesktopMimeTypes, AreExactlyTheFormatsTheDecoderOpens)
+{
+    std::set<std::string> listed;
+    for (const std::string& type : desktop_mime_types()) {
+        if (sample_makers().contains(type))
+            listed.insert(sample_makers().at(type).loader);
+    }
+    const std::set<std::string> offered(offered_loaders().begin(), offered_loaders().end());
+    EXPECT_EQ(listed, offered);
+    for (const std::string& loader : listed)
+        EXPECT_TRUE(offered_loader(loader + "_source")) << loader;
 }
 
 TEST_P(DesktopMimeType, OpensThroughTheProgramsDecoder)

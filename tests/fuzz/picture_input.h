@@ -6,6 +6,7 @@
 // transparency kept (the cursor's way). A file that is no picture is
 // refused with PictureError, which is fine; anything else is a fault.
 
+#include <stop_token>
 #include <string>
 
 #include "pictures/picture_io.h"
@@ -19,7 +20,7 @@ std::string take_picture_file(const std::string& path, DecodeWorkingCopy decode_
                               LoadStretched load_stretched)
 {
     try {
-        const Picture working = decode_working_copy(path, kWorkingMaxSide);
+        const Picture working = decode_working_copy(path, kWorkingMaxSide, std::stop_token());
         if (working.width < 1 || working.height < 1 || working.channels != 3 ||
             working.pixels.size() != std::size_t(working.width) * working.height * 3)
             return "a working copy of " + std::to_string(working.width) + " x " +

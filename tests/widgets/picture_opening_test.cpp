@@ -29,13 +29,13 @@ namespace {
 class GatedExecutor : public DecodeExecutor {
 public:
     ~GatedExecutor() override { open(); }
-    void submit(std::function<void()> job) override
+    void submit(DecodeJob job) override
     {
-        worker_.submit([this, job = std::move(job)] {
+        worker_.submit([this, job = std::move(job)](std::stop_token stop) {
             std::unique_lock guard(lock_);
             opened_.wait(guard, [this] { return open_; });
             guard.unlock();
-            job();
+            job(std::move(stop));
         });
     }
     void open()

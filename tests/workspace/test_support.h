@@ -84,7 +84,7 @@ struct FakeClock {
 // Runs the decode jobs a workspace is given only when the test says so.
 class ManualExecutor : public DecodeExecutor {
 public:
-    void submit(std::function<void()> job) override { jobs_.push_back(std::move(job)); }
+    void submit(DecodeJob job) override { jobs_.push_back(std::move(job)); }
     std::size_t waiting() const { return jobs_.size(); }
     // Runs the oldest job; false when there is none.
     bool run_next()
@@ -93,7 +93,7 @@ public:
             return false;
         auto job = std::move(jobs_.front());
         jobs_.pop_front();
-        job();
+        job(std::stop_token());
         return true;
     }
     void run_all()
@@ -103,7 +103,7 @@ public:
     }
 
 private:
-    std::deque<std::function<void()>> jobs_;
+    std::deque<DecodeJob> jobs_;
 };
 
 // A workspace built as the page builds it: catalogue, default picture,
