@@ -8,8 +8,10 @@ namespace vantrel {
 namespace {
 
 // One loader per offered format, and its variants for buffers and sources.
-constexpr std::array<std::string_view, 8> kOfferedLoaders = {
-    "jpegload", "pngload", "webpload", "tiffload", "gifload", "heifload", "jxlload", "jp2kload",
+// JPEG XL and JPEG 2000 are not among them: libvips marks their readers as
+// not safe for untrusted files.
+constexpr std::array<std::string_view, 6> kOfferedLoaders = {
+    "jpegload", "pngload", "webpload", "tiffload", "gifload", "heifload",
 };
 
 void* block_unless_offered(GType type, void*)
@@ -44,6 +46,9 @@ std::span<const std::string_view> offered_loaders()
 
 void block_other_loaders()
 {
+    // Whatever libvips itself holds unsafe for files from strangers, then
+    // every reader of a format the program does not offer.
+    vips_block_untrusted_set(TRUE);
     vips_type_map_all(g_type_from_name("VipsForeignLoad"), &block_unless_offered, nullptr);
 }
 

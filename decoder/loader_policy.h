@@ -15,12 +15,13 @@ namespace vantrel {
 
 // Whether a libvips loader, by its nickname ("jpegload_source"), reads one
 // of the offered formats: JPEG, PNG, WebP, TIFF, GIF, HEIF and AVIF (one
-// loader), JPEG XL and JPEG 2000.
+// loader).
 bool offered_loader(std::string_view nickname);
 // Those loaders, one per format, as read from files ("jpegload").
 std::span<const std::string_view> offered_loaders();
 
-// Blocks every loader libvips has that reads no offered format, so that it
+// Blocks libvips' operations it holds unsafe for untrusted input, and every
+// loader it has that reads no offered format, so that it
 // refuses to run them whatever asks. Call once libvips has started, and
 // again whenever modules bring more loaders.
 void block_other_loaders();

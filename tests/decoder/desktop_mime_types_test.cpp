@@ -80,8 +80,6 @@ const std::map<std::string, SampleMaker>& sample_makers()
         {"image/gif", {".gif", plain("gifsave"), "gifload", ""}},
         {"image/heif", {".heic", heif("hevc"), "heifload", "hevc"}},
         {"image/avif", {".avif", heif("av1"), "heifload", "av1"}},
-        {"image/jxl", {".jxl", plain("jxlsave"), "jxlload", ""}},
-        {"image/jp2", {".jp2", plain("jp2ksave"), "jp2kload", ""}},
     };
     return makers;
 }

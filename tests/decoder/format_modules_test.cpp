@@ -9,15 +9,15 @@
 namespace vantrel {
 namespace {
 
-// libvips reads JPEG XL only through one of its optional modules, which the
+// libvips reads AVIF only through one of its optional modules, which the
 // program loads on demand; once loaded, such pictures decode like any other.
 TEST(FormatModules, PicturesInAModuleFormatDecode)
 {
     testing::ScratchDataDir data;
     load_format_modules();
-    testing::write_picture("halves.jxl", 40, 20, 200, 100, 50);
-    EXPECT_FALSE(readable_without_modules("halves.jxl"));
-    const Picture picture = decode_working_copy("halves.jxl");
+    testing::write_picture("halves.avif", 40, 20, 200, 100, 50);
+    EXPECT_FALSE(readable_without_modules("halves.avif"));
+    const Picture picture = decode_working_copy("halves.avif");
     ASSERT_EQ(picture.width, 40);
     ASSERT_EQ(picture.height, 20);
     const std::size_t right = (10 * 40 + 35) * 3;

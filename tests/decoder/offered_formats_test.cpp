@@ -128,22 +128,23 @@ TEST_F(OfferedFormats, LibvipsRefusesToRunTheOtherLoaders)
         const auto* operation = VIPS_OPERATION_CLASS(g_type_class_ref(type));
         return (operation->flags & VIPS_OPERATION_BLOCKED) != 0;
     };
+    // JPEG XL's and JPEG 2000's readers are among those libvips holds unsafe.
     for (const char* nickname : {"pdfload_source", "svgload_source", "vipsload_source",
-                                 "matrixload_source", "ppmload_source", "csvload_source"})
+                                 "matrixload_source", "ppmload_source", "csvload_source",
+                                 "jxlload_source", "jp2kload_source"})
         EXPECT_TRUE(blocked(nickname)) << nickname;
     for (const char* nickname : {"jpegload_source", "pngload_source", "webpload_source",
-                                 "tiffload_source", "gifload_source", "heifload_source",
-                                 "jxlload_source", "jp2kload_source"})
+                                 "tiffload_source", "gifload_source", "heifload_source"})
         EXPECT_FALSE(blocked(nickname)) << nickname;
 }
 
 TEST(OfferedLoaders, AreTheReadersOfTheOfferedFormatsInEveryVariant)
 {
     for (const char* nickname : {"jpegload", "jpegload_source", "pngload_buffer", "webpload_source",
-                                 "tiffload", "gifload_source", "heifload_source", "jxlload_source",
-                                 "jp2kload_source"})
+                                 "tiffload", "gifload_source", "heifload_source"})
         EXPECT_TRUE(offered_loader(nickname)) << nickname;
-    for (const char* nickname : {"pdfload_source", "svgload_source", "magickload_buffer",
+    for (const char* nickname : {"pdfload_source", "svgload_source", "magickload_buffer", "jxlload_source",
+                                 "jp2kload",
                                  "vipsload_source", "matrixload_source", "ppmload_source",
                                  "jpegload_sourcex", "load_source", ""})
         EXPECT_FALSE(offered_loader(nickname)) << nickname;
