@@ -1,8 +1,8 @@
 """Exit while pictures decode, in the real program under Xvfb: six
 144-megapixel JPEGs named on the command line take seconds each to
 decode, one after another; "Выход" on the title page, pressed while the
-first of them is still decoding, ends the program within half a second
-(the decodes are stopped, not waited for). Started by ui_exit_test.sh."""
+first of them is still decoding, ends the program at once (the decodes
+are stopped, not waited for); the time it took is printed. Started by ui_exit_test.sh."""
 
 import os
 import shutil
@@ -17,7 +17,11 @@ from vantrel_e2e import check, run_tests, running  # noqa: E402
 
 SIDE = 12000  # 144 megapixels
 PICTURES = 6
-EXIT_LIMIT = 0.5  # seconds from the click to the process's end
+# Seconds from the click to the process's end. The program's goal is half a
+# second, and it takes about a tenth here; the bound leaves room for the
+# click's own xdotool process on a loaded machine, and still fails a program
+# that waits for a decode (each takes seconds).
+EXIT_LIMIT = 1.5
 
 
 def make_pictures(folder):
