@@ -6,18 +6,8 @@
 
 namespace vantrel {
 
-namespace {
-
-bool still_newest(std::mutex& lock, const std::uint64_t& newest, std::uint64_t id)
-{
-    const std::scoped_lock guard(lock);
-    return newest == id;
-}
-
-}  // namespace
-
 PictureOpener::PictureOpener()
-    : slot_(std::make_shared<Slot>()), executor_(std::make_shared<InlineExecutor>())
+    : executor_(std::make_shared<InlineExecutor>())
 {
 }
 
@@ -26,31 +16,21 @@ void PictureOpener::set_executor(std::shared_ptr<DecodeExecutor> executor)
     executor_ = std::move(executor);
 }
 
-void PictureOpener::request(std::vector<PictureToOpen> files, PictureArrival arrival)
+void PictureOpener::request(std::vector<std::string> paths, PictureArrival arrival)
 {
-    std::uint64_t id = 0;
-    {
-        const std::scoped_lock guard(slot_->lock);
-        id = ++slot_->newest;
-        slot_->finished.reset();  // an older outcome nobody took is void now
-    }
-    pending_ = true;
-    pending_arrival_ = arrival;
-    pending_paths_.clear();
-    for (const PictureToOpen& file : files)
-        pending_paths_.push_back(file.path);
-    executor_->submit([slot = slot_, id, files = std::move(files), arrival](std::stop_token stop) {
+    const std::uint64_t id = slot_->ask();
+    pending_ = Request{arrival, paths};
+    executor_->submit([slot = slot_, id, paths = std::move(paths), arrival](std::stop_token stop) {
         OpenedPicture done{arrival, {}};
         bool kept = false;
-        for (const PictureToOpen& file : files) {
-            if (stop.stop_requested() || !still_newest(slot->lock, slot->newest, id))
+        for (const std::string& path : paths) {
+            if (stop.stop_requested() || !slot->wanted(id))
                 return;  // replaced before it was done, or the program is closing
-            OpenedFile opened{file.path, nullptr, nullptr};
+            OpenedFile opened{path, nullptr, nullptr};
             try {
-                const FileStamp stamp = file.stamp ? *file.stamp : check_picture_file(file.path);
-                auto working = std::make_shared<const Picture>(
-                    decode_working_copy(file.path, kWorkingMaxSide, stop));
-                require_unchanged(file.path, stamp);
+                const FileStamp stamp = check_picture_file(path);
+                auto working = std::make_shared<const Picture>(decode_working_copy(path, kWorkingMaxSide, stop));
+                require_unchanged(path, stamp);
                 if (!kept)
                     opened.working = std::move(working);
                 kept = true;
@@ -61,30 +41,15 @@ void PictureOpener::request(std::vector<PictureToOpen> files, PictureArrival arr
             }
             done.files.push_back(std::move(opened));
         }
-        const std::scoped_lock guard(slot->lock);
-        if (slot->newest == id)
-            slot->finished = std::move(done);
+        slot->deliver(id, std::move(done));
     });
-}
-
-std::optional<PictureArrival> PictureOpener::pending_arrival() const
-{
-    if (!pending_)
-        return std::nullopt;
-    return pending_arrival_;
 }
 
 std::optional<OpenedPicture> PictureOpener::take_finished()
 {
-    std::optional<OpenedPicture> done;
-    {
-        const std::scoped_lock guard(slot_->lock);
-        done.swap(slot_->finished);
-    }
-    if (done) {
-        pending_ = false;
-        pending_paths_.clear();
-    }
+    std::optional<OpenedPicture> done = slot_->take();
+    if (done)
+        pending_.reset();
     return done;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pictures/decode_executor.h"
+#include "pictures/newest_result.h"
 #include "pictures/picture.h"
 #include "pictures/picture_file.h"
 
@@ -42,13 +43,6 @@ struct OpenedPicture {
     std::vector<OpenedFile> files;  // in the order asked for; one for a step or an upload
 };
 
-// A file to decode: its stamp when check_picture_file has already looked
-// at it, otherwise the decode job looks first.
-struct PictureToOpen {
-    std::string path;
-    std::optional<FileStamp> stamp;
-};
-
 // Decodes the pictures the workspace is asked to open on the executor it
 // is given, one request at a time: a newer request replaces one still
 // being decoded, whose result is then thrown away (a job not yet started is
@@ -60,32 +54,27 @@ public:
 
     void set_executor(std::shared_ptr<DecodeExecutor> executor);
 
-    // Starts decoding the files, one after another, as one request; a file
-    // that is no longer as it was stamped when its decode ends is refused.
-    void request(std::vector<PictureToOpen> files, PictureArrival arrival);
+    // Starts decoding the files, one after another, as one request. Each is
+    // looked at in the job (check_picture_file, which can block on a slow
+    // disk), and refused when it has changed by the end of its decode.
+    void request(std::vector<std::string> paths, PictureArrival arrival);
 
     // The newest request's outcome once its decode has ended, handed out
     // once; nothing before that.
     std::optional<OpenedPicture> take_finished();
 
-    // Whether a request has not been handed out yet.
-    bool pending() const { return pending_; }
-    // How that request came, and the files it asked for.
-    std::optional<PictureArrival> pending_arrival() const;
-    const std::vector<std::string>& pending_paths() const { return pending_paths_; }
+    // The request not handed out yet: how it came and the files it asked for.
+    struct Request {
+        PictureArrival arrival;
+        std::vector<std::string> paths;
+    };
+    const std::optional<Request>& pending_request() const { return pending_; }
+    bool pending() const { return pending_.has_value(); }
 
 private:
-    struct Slot {
-        std::mutex lock;
-        std::uint64_t newest = 0;
-        std::optional<OpenedPicture> finished;
-    };
-
-    std::shared_ptr<Slot> slot_;
+    std::shared_ptr<NewestResult<OpenedPicture>> slot_ = std::make_shared<NewestResult<OpenedPicture>>();
     std::shared_ptr<DecodeExecutor> executor_;
-    bool pending_ = false;
-    PictureArrival pending_arrival_ = PictureArrival::upload;
-    std::vector<std::string> pending_paths_;
+    std::optional<Request> pending_;
 };
 
 }  // namespace vantrel

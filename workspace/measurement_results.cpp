@@ -20,39 +20,21 @@ void MeasurementResults::calculate(const Chain& chain)
 
 void MeasurementResults::start_reading(const std::vector<double>& rescaled_lengths, DecodeExecutor& executor)
 {
-    std::uint64_t id = 0;
-    {
-        const std::scoped_lock guard(slot_->lock);
-        id = ++slot_->newest;
-        slot_->finished.reset();
-    }
+    const std::uint64_t id = slot_->ask();
     reading_started_ = true;
-    executor.submit([slot = slot_, id, lengths = rescaled_lengths](const std::stop_token& stop) {
-        if (stop.stop_requested())
-            return;  // the program is closing
-        {
-            const std::scoped_lock guard(slot->lock);
-            if (slot->newest != id)
-                return;  // the chain was reset meanwhile
-        }
-        CoefficientFigures figures;
-        {
-            const std::scoped_lock guard(slot->chance_lock);
-            figures = coefficient_figures(lengths, slot->chance);
-        }
-        const std::scoped_lock guard(slot->lock);
-        if (slot->newest == id)
-            slot->finished = std::move(figures);
+    executor.submit([slot = slot_, simulations = simulations_, id,
+                     lengths = rescaled_lengths](const std::stop_token& stop) {
+        // Not when the program is closing, nor for a chain reset meanwhile.
+        if (stop.stop_requested() || !slot->wanted(id))
+            return;
+        const std::scoped_lock guard(simulations->lock);
+        slot->deliver(id, coefficient_figures(lengths, simulations->chance));
     });
 }
 
 const CoefficientFigures* MeasurementResults::take_reading()
 {
-    std::optional<CoefficientFigures> finished;
-    {
-        const std::scoped_lock guard(slot_->lock);
-        finished.swap(slot_->finished);
-    }
+    std::optional<CoefficientFigures> finished = slot_->take();
     if (!finished)
         return nullptr;
     reading_state_ = false;
@@ -69,12 +51,7 @@ void MeasurementResults::reset()
     reading_.reset();
     reading_state_ = false;
     reading_started_ = false;
-    {
-        // A reading still being worked out is for a chain that is gone.
-        const std::scoped_lock guard(slot_->lock);
-        ++slot_->newest;
-        slot_->finished.reset();
-    }
+    slot_->forget();  // a reading still being worked out is for a chain that is gone
     calculation_state_ = true;
 }
 

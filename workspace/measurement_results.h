@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -8,6 +7,7 @@
 
 #include "measurement/coefficient_reading.h"
 #include "pictures/decode_executor.h"
+#include "pictures/newest_result.h"
 
 namespace vantrel {
 
@@ -52,15 +52,15 @@ private:
     bool reading_state_ = false;
     bool reading_started_ = false;
 
-    // What the jobs share with the GUI thread: only this.
-    struct ReadingSlot {
+    // What the jobs share with the GUI thread: only these.
+    std::shared_ptr<NewestResult<CoefficientFigures>> slot_ =
+        std::make_shared<NewestResult<CoefficientFigures>>();
+    // The random chains' simulations, kept between chains.
+    struct Simulations {
         std::mutex lock;
-        std::uint64_t newest = 0;
-        std::optional<CoefficientFigures> finished;
-        std::mutex chance_lock;  // the simulations are kept between chains
         ChanceSimulations chance;
     };
-    std::shared_ptr<ReadingSlot> slot_ = std::make_shared<ReadingSlot>();
+    std::shared_ptr<Simulations> simulations_ = std::make_shared<Simulations>();
 };
 
 }  // namespace vantrel

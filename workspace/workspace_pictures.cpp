@@ -76,23 +76,18 @@ FailureText Workspace::picture_failure(const std::exception_ptr& failure, const 
 
 void Workspace::open_picture(const std::string& path, PictureArrival arrival)
 {
-    // The file is looked at in the decode job too: a dead network mount
-    // can block even that, and it must not block the window.
-    report_replaced_request();
-    opener_.request({{path, std::nullopt}}, arrival);
-    apply_opened_picture();
-    show_busy(opener_.pending());
+    open_pictures({path}, arrival);
 }
 
 void Workspace::report_replaced_request()
 {
-    const std::optional<PictureArrival> arrival = opener_.pending_arrival();
+    const auto& pending = opener_.pending_request();
     // Pictures stepped past on the way to another one were never the user's choice.
-    if (!arrival || *arrival == PictureArrival::catalogue_step)
+    if (!pending || pending->arrival == PictureArrival::catalogue_step)
         return;
     std::string message = in_language("Эти изображения не открыты, так как запрошено другое:",
                                       "These pictures were not opened, as another one was asked for:");
-    for (const std::string& path : opener_.pending_paths())
+    for (const std::string& path : pending->paths)
         message += "\n" + path;
     ui_.report_error({message, {}});
 }
@@ -102,12 +97,10 @@ void Workspace::open_pictures(const std::vector<std::string>& paths, PictureArri
     if (paths.empty())
         return;
     // Each file is looked at in the decode job: nothing here can block on
-    // a slow disk, and a file refused is listed with those that fail to decode.
-    std::vector<PictureToOpen> files;
-    for (const std::string& path : paths)
-        files.push_back({path, std::nullopt});
+    // a slow disk (a dead network mount), and a file refused is listed with
+    // those that fail to decode.
     report_replaced_request();
-    opener_.request(std::move(files), arrival);
+    opener_.request(paths, arrival);
     apply_opened_picture();
     show_busy(opener_.pending());
 }

@@ -120,13 +120,13 @@ TEST(CancelledDecode, AStoppedOpeningDeliversNothing)
     ScratchDataDir data;
     PictureOpener opener;
     opener.set_executor(std::make_shared<StoppedExecutor>());
-    opener.request({{"pics/flower.jpg", std::nullopt}, {"pics/leaves.png", std::nullopt}},
+    opener.request({"pics/flower.jpg", "pics/leaves.png"},
                    PictureArrival::drop);
     EXPECT_FALSE(opener.take_finished().has_value());
 
     // The same request, not stopped, delivers both files.
     opener.set_executor(std::make_shared<InlineExecutor>());
-    opener.request({{"pics/flower.jpg", std::nullopt}, {"pics/leaves.png", std::nullopt}},
+    opener.request({"pics/flower.jpg", "pics/leaves.png"},
                    PictureArrival::drop);
     const auto opened = opener.take_finished();
     ASSERT_TRUE(opened.has_value());
