@@ -1,10 +1,10 @@
 #include "measurement/coefficient_reading.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 
+#include "measurement/coefficient_belt.h"
 #include "measurement/seeded_random.h"
 #include "measurement/statistics.h"
 
@@ -41,16 +41,6 @@ double coefficient_of(std::size_t n, Value&& value)
 
 }  // namespace
 
-std::uint64_t lengths_seed(const std::vector<double>& lengths)
-{
-    std::uint64_t hash = mix64(0x56616e7472656c31ULL ^ lengths.size());
-    for (double length : lengths) {
-        const double value = length == 0.0 ? 0.0 : length;  // -0 and +0 alike
-        hash = mix64(hash ^ std::bit_cast<std::uint64_t>(value)) + 0x9e3779b97f4a7c15ULL;
-    }
-    return hash;
-}
-
 std::uint64_t chance_seed(std::size_t segments)
 {
     return mix64(0x4368616e63652121ULL ^ static_cast<std::uint64_t>(segments));
@@ -61,28 +51,6 @@ double coefficient_of_sums(double count, double sum, double sum_of_squares)
     if (sum == 0.0)
         return kNan;
     return 2.0 - count * sum_of_squares / (sum * sum);
-}
-
-std::vector<double> bootstrap_coefficients(const std::vector<double>& lengths,
-                                           std::uint64_t seed, int resamples)
-{
-    std::vector<double> coefficients;
-    const std::size_t n = lengths.size();
-    if (n == 0 || resamples <= 0)
-        return coefficients;
-    coefficients.reserve(static_cast<std::size_t>(resamples));
-    SeededRandom random(seed);
-    std::vector<std::uint32_t> picks(n);
-    const auto count = static_cast<std::uint32_t>(n);
-    for (int r = 0; r < resamples; ++r) {
-        random.below(count, picks.data(), count);
-        const double coefficient =
-            coefficient_of(n, [&](std::size_t i) { return lengths[picks[i]]; });
-        if (!std::isnan(coefficient))
-            coefficients.push_back(coefficient);
-    }
-    std::sort(coefficients.begin(), coefficients.end());
-    return coefficients;
 }
 
 std::vector<double> random_chain_coefficients(std::size_t segments, std::uint64_t seed,
@@ -120,44 +88,53 @@ const std::vector<double>& ChanceSimulations::for_segments(std::size_t segments)
         .first->second;
 }
 
-CoefficientFigures coefficient_figures(const std::vector<double>& rescaled_lengths,
+TwoSidedTest two_sided_test(const std::vector<double>& sorted, double coef)
+{
+    const auto m = static_cast<double>(sorted.size());
+    const auto at_least =
+        static_cast<double>(sorted.end() - std::lower_bound(sorted.begin(), sorted.end(), coef));
+    const auto at_most =
+        static_cast<double>(std::upper_bound(sorted.begin(), sorted.end(), coef) - sorted.begin());
+    TwoSidedTest test;
+    test.above = at_least < at_most;
+    const double tail = (std::min(at_least, at_most) + 1.0) / (m + 1.0);
+    test.p_value = std::min(1.0, 2.0 * tail);
+    return test;
+}
+
+double sorted_median(const std::vector<double>& sorted)
+{
+    const std::size_t m = sorted.size();
+    return m % 2 == 1 ? sorted[m / 2] : 0.5 * (sorted[m / 2 - 1] + sorted[m / 2]);
+}
+
+CoefficientFigures coefficient_figures(const std::vector<double>& lengths,
                                        ChanceSimulations& chance)
 {
     CoefficientFigures figures;
-    figures.segments = rescaled_lengths.size();
-    figures.coef = chain_statistics(rescaled_lengths).coef;
+    figures.segments = lengths.size();
+    figures.coef = chain_statistics(lengths).coef;
     if (std::isnan(figures.coef))
         return figures;
 
-    const double p = figures.coef;
-    if (figures.segments >= kFewestSegmentsToJudge) {
-        const std::vector<double> resampled = bootstrap_coefficients(
-            rescaled_lengths, lengths_seed(rescaled_lengths), kBootstrapResamples);
-        if (!resampled.empty())
-            figures.interval = central_range(resampled, kIntervalTailPerMille);
-    }
+    if (figures.segments >= kFewestSegmentsForInterval)
+        figures.interval = belt_interval(figures.coef, figures.segments);
 
     const std::vector<double>& random_chains = chance.for_segments(figures.segments);
     figures.chance_band = central_range(random_chains, kBandTailPerMille);
-    const auto total = static_cast<std::ptrdiff_t>(random_chains.size());
-    const std::ptrdiff_t at_least =
-        random_chains.end() - std::lower_bound(random_chains.begin(), random_chains.end(), p);
-    const std::ptrdiff_t at_most =
-        std::upper_bound(random_chains.begin(), random_chains.end(), p) - random_chains.begin();
-    figures.p_value = static_cast<double>(at_least) / static_cast<double>(total);
-
-    // In whole counts, so that "above the band" and "p < 0.05" are one and
-    // the same test: the band's upper end leaves exactly 5 % at or above it.
-    if (figures.segments < kFewestSegmentsToJudge)
+    figures.random_median = sorted_median(random_chains);
+    if (figures.segments < kFewestSegmentsToTest) {
         figures.verdict = Verdict::too_few;
-    else if (at_least * 100 < total)
-        figures.verdict = Verdict::regular_strong;
-    else if (at_least * 20 < total)
-        figures.verdict = Verdict::regular;
-    else if (at_most * 20 < total)
+        return figures;
+    }
+    const TwoSidedTest test = two_sided_test(random_chains, figures.coef);
+    figures.p_value = test.p_value;
+    if (test.p_value >= kTestLevel)
+        figures.verdict = Verdict::random_like;
+    else if (!test.above)
         figures.verdict = Verdict::clustered;
     else
-        figures.verdict = Verdict::random_like;
+        figures.verdict = test.p_value < 0.01 ? Verdict::regular_strong : Verdict::regular;
     return figures;
 }
 

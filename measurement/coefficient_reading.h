@@ -6,44 +6,46 @@
 #include <optional>
 #include <vector>
 
+#include "measurement/value_range.h"
+
 namespace vantrel {
 
-// What the periodicity coefficient P of a straightened chain says: how
-// firmly its lengths fix it (a bootstrap interval), and where it stands
-// against chains whose features lie at random along a line (a chance band
-// and a one-sided p-value). Everything is computed from the rescaled
-// lengths, and P is the coefficient box's own value.
+// What the periodicity coefficient P of a chain says: how firmly its
+// lengths fix it (a 95 % interval from the confidence belt, see
+// coefficient_belt.h), and where it stands against chains whose features lie
+// at random along a line (a chance band, and a two-sided test at 5 %).
+// Everything is computed from the lengths between the points in the
+// photograph's own pixels, so it is the same on every screen.
 
-constexpr int kBootstrapResamples = 2000;
-constexpr int kChanceChains = 2000;
-// Below this many segments the figures are too loose to judge by.
-constexpr std::size_t kFewestSegmentsToJudge = 5;
-// Each end of the interval leaves 2.5 % of the resampled coefficients
-// beyond it, each end of the chance band 5 % of the random chains.
-constexpr int kIntervalTailPerMille = 25;
-constexpr int kBandTailPerMille = 50;
-
-struct Range {
-    double low = 0.0;
-    double high = 0.0;
-    friend bool operator==(const Range&, const Range&) = default;
-};
+// Random chains simulated for each number of segments: enough that a
+// p-value, (k + 1) / (m + 1) per tail, is never 0.
+constexpr int kChanceChains = 100000;
+// Below this many segments there is no interval (the belt starts there).
+constexpr std::size_t kFewestSegmentsForInterval = 5;
+// Below this many segments there is no test: one segment always has P = 1,
+// and two hardly say anything about spacing.
+constexpr std::size_t kFewestSegmentsToTest = 3;
+// The test's level, split evenly between its two directions; the chance
+// band leaves the same share of random chains beyond each end.
+constexpr double kTestLevel = 0.05;
+constexpr int kBandTailPerMille = 25;
 
 enum class Verdict {
     none,             // no coefficient: no segments, or all of length zero
-    too_few,          // fewer than kFewestSegmentsToJudge segments
-    regular_strong,   // p < 0.01
-    regular,          // p < 0.05, that is P above the chance band
-    random_like,      // P inside the chance band
-    clustered,        // P below the chance band: fewer than 5 % of random chains are as low
+    too_few,          // fewer than kFewestSegmentsToTest segments
+    regular_strong,   // more regular than random placement, p < 0.01
+    regular,          // more regular than random placement, p < 0.05
+    random_like,      // p >= 0.05: P inside the chance band
+    clustered,        // more clustered than random placement, p < 0.05
 };
 
 struct CoefficientFigures {
     std::size_t segments = 0;
     double coef = 0.0;                  // the chain's P; not-a-number when undefined
-    std::optional<Range> interval;      // from kFewestSegmentsToJudge segments on
-    std::optional<Range> chance_band;   // whenever P is defined
-    std::optional<double> p_value;      // share of random chains with a P at least the chain's
+    std::optional<Range> interval;      // from kFewestSegmentsForInterval segments on
+    std::optional<Range> chance_band;   // the central 95 % of random chains, whenever P is defined
+    std::optional<double> random_median;  // the median P of random chains, whenever P is defined
+    std::optional<double> p_value;      // two-sided, from kFewestSegmentsToTest segments on
     Verdict verdict = Verdict::none;
 };
 
@@ -56,18 +58,16 @@ public:
     std::size_t cached() const { return by_segments_.size(); }
 
 private:
-    static constexpr std::size_t kKept = 16;
+    static constexpr std::size_t kKept = 8;
     std::map<std::size_t, std::vector<double>> by_segments_;
 };
 
-CoefficientFigures coefficient_figures(const std::vector<double>& rescaled_lengths,
+CoefficientFigures coefficient_figures(const std::vector<double>& lengths,
                                        ChanceSimulations& chance);
 
 // The pieces, each with its own tests.
 
-// Seeds: one from the lengths themselves (the same chain always draws the
-// same resamples), one from the number of segments only.
-std::uint64_t lengths_seed(const std::vector<double>& lengths);
+// The seed of the random chains of a number of segments.
 std::uint64_t chance_seed(std::size_t segments);
 
 // P = 1 - variance / mean^2 from the count, sum and sum of squares, written
@@ -75,20 +75,27 @@ std::uint64_t chance_seed(std::size_t segments);
 // for whole-number lengths up to rounding of the one division.
 double coefficient_of_sums(double count, double sum, double sum_of_squares);
 
-// The coefficients of `resamples` resamples of the lengths (drawn with
-// replacement), sorted; resamples of nothing but zero lengths have no
-// coefficient and are left out.
-std::vector<double> bootstrap_coefficients(const std::vector<double>& lengths,
-                                           std::uint64_t seed, int resamples);
-
 // The coefficients of `chains` chains of `segments` independent exponential
 // gaps (features placed at random along a line), sorted.
 std::vector<double> random_chain_coefficients(std::size_t segments, std::uint64_t seed,
                                               int chains);
 
+// The two-sided p-value of `coef` against sorted random coefficients: twice
+// the smaller tail's (k + 1) / (m + 1), where k counts the random chains at
+// least as far out as coef (ties included), at most 1; and which way the
+// chain lies. Never 0.
+struct TwoSidedTest {
+    double p_value = 1.0;
+    bool above = false;   // the upper tail (more regular) is the smaller one
+};
+TwoSidedTest two_sided_test(const std::vector<double>& sorted, double coef);
+
 // The central range of sorted values that leaves tail_per_mille of them
 // (rounded up, at least one) at or beyond each end: the k-th smallest and
 // the k-th largest value. The values must not be empty.
 Range central_range(const std::vector<double>& sorted, int tail_per_mille);
+
+// The median of sorted values (not empty).
+double sorted_median(const std::vector<double>& sorted);
 
 }  // namespace vantrel

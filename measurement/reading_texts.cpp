@@ -61,37 +61,41 @@ std::string verdict_words(Verdict verdict, bool english, bool decimal_comma)
 std::string describe(const CoefficientFigures& f, bool english)
 {
     const auto n = [english](double value) { return prose_number(value, english); };
-    std::string text = english
-        ? "Scale from −1, clustered, through 0, random, to 1, even. "
-        : "Шкала от −1 (скученно) через 0 (случайно) до 1 (равномерно). ";
+    std::string text = english ? "Scale from −1, clustered, to 1, even. "
+                               : "Шкала от −1 (скученно) до 1 (равномерно). ";
     text += english ? "The coefficient is " + n(f.coef) : "Коэффициент " + n(f.coef);
     if (f.coef < -1.0)
         text += english ? ", beyond the clustered end of the scale" : ", за скученным краем шкалы";
     if (f.interval) {
         text += english ? ", with a 95 % interval from " + n(f.interval->low) + " to " +
-                              n(f.interval->high) + ". "
+                              n(f.interval->high)
                         : ", 95-процентный интервал от " + n(f.interval->low) + " до " +
-                              n(f.interval->high) + ". ";
+                              n(f.interval->high);
+        if (f.interval->low < -1.0)
+            text += english ? ", which runs past the clustered end" : ", он выходит за скученный край";
+        text += ". ";
     } else {
         text += english ? "; with fewer than 5 segments there is no interval. "
                         : "; при числе отрезков меньше 5 интервал не строится. ";
     }
-    if (f.chance_band) {
+    if (f.chance_band && f.random_median) {
         text += english ? "For chains of " + english_segments(f.segments) +
-                              " with the features placed at random, 90 % of coefficients lie "
+                              " with the features placed at random, the coefficient is typically " +
+                              n(*f.random_median) + " (the mark “random”), and 95 % of them lie "
                               "between " + n(f.chance_band->low) + " and " +
                               n(f.chance_band->high) + ". "
                         : "Для цепочек из " + russian_segments(f.segments) +
-                              " со случайно расположенными элементами 90 % коэффициентов лежат "
+                              " со случайно расположенными элементами коэффициент обычно около " +
+                              n(*f.random_median) + " (отметка «случайно»), и 95 % из них лежат "
                               "между " + n(f.chance_band->low) + " и " +
                               n(f.chance_band->high) + ". ";
     }
     if (f.p_value) {
-        const std::string p = format_number(*f.p_value, 4, !english, true);
-        text += english ? "p-value " + p + ": the share of such random chains with a coefficient "
-                              "of at least " + n(f.coef) + "."
-                        : "p-значение " + p + " — доля таких случайных цепочек с коэффициентом "
-                              "не меньше " + n(f.coef) + ".";
+        const std::string p = format_p_value(*f.p_value, !english, true);
+        text += english ? "p-value " + p + ": how rarely random chains lie as far out on this side, "
+                              "counted for both sides."
+                        : "p-значение " + p + " — насколько редко случайные цепочки лежат так же "
+                              "далеко с этой стороны, с учётом обеих сторон.";
     }
     return text;
 }
@@ -122,6 +126,13 @@ std::string format_number(double value, int decimals, bool decimal_comma, bool t
     if (negative)
         text.insert(0, typographic ? "−" : "-");
     return text;
+}
+
+std::string format_p_value(double p, bool decimal_comma, bool typographic)
+{
+    // Up, so that the smallest p, 2 / 100,001, reads 0.0001 and not 0.
+    const double ten_thousandths = std::ceil(p * 1e4 - 1e-9);
+    return format_number(ten_thousandths / 1e4, 4, decimal_comma, typographic);
 }
 
 std::string verdict_sentence(Verdict verdict, bool english)
@@ -160,12 +171,12 @@ std::vector<ReadingRow> reading_rows(const CoefficientFigures& figures, bool eng
     return {
         {english ? "95 % interval of the coefficient" : "95-процентный интервал коэффициента",
          range(figures.interval)},
-        {english ? "Random placement, 5th to 95th percentile"
-                 : "Случайное расположение, 5-й и 95-й процентили",
+        {english ? "Random placement, 2.5th to 97.5th percentile"
+                 : "Случайное расположение, 2,5-й и 97,5-й процентили",
          range(figures.chance_band)},
-        {english ? "p-value against random placement"
-                 : "p-значение (гипотеза случайного расположения)",
-         figures.p_value ? data_number(*figures.p_value) : std::string(kNothing)},
+        {english ? "p-value against random placement (two-sided)"
+                 : "p-значение (гипотеза случайного расположения, двусторонний тест)",
+         figures.p_value ? format_p_value(*figures.p_value, false, false) : std::string(kNothing)},
         {english ? "Reading" : "Вывод", sentence.empty() ? std::string(kNothing) : sentence},
     };
 }

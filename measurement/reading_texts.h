@@ -10,7 +10,7 @@ namespace vantrel {
 // Everything the coefficient's reading says in words, in one language.
 struct ReadingTexts {
     std::string sentence;                  // the reading itself
-    std::string clustered, random, even;   // the scale's marks at -1, 0 and 1
+    std::string clustered, random, even;   // the scale's marks at -1, random chains' median and 1
     std::string accessible_name;
     std::string accessible_description;    // the scale and its figures in words
 };
@@ -31,7 +31,8 @@ ReadingDisplay reading_display(const CoefficientFigures& figures);
 
 // The figures as labelled rows of text (interval, chance band, p-value,
 // reading), for the results that are copied or saved. Always the same four
-// rows; a figure that does not exist reads "—". Figures have four decimals;
+// rows; a figure that does not exist reads "—". Figures have four decimals
+// (the p-value rounded up);
 // every number, the reading's "p < 0.01" included, has a decimal point in
 // both languages.
 struct ReadingRow {
@@ -45,5 +46,9 @@ std::vector<ReadingRow> reading_rows(const CoefficientFigures& figures, bool eng
 // or a comma for Russian prose; "−" (U+2212) for minus when `typographic`,
 // else "-"; never "-0" and never "nan" (not-a-number gives "—").
 std::string format_number(double value, int decimals, bool decimal_comma, bool typographic);
+
+// A p-value with four decimals, rounded up: never "0.0000", and never
+// smaller than the p-value itself.
+std::string format_p_value(double p, bool decimal_comma, bool typographic);
 
 }  // namespace vantrel

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "measurement/coefficient_reading.h"
+#include "measurement/gap_draws.h"
 #include "measurement/reading_texts.h"
 #include "measurement/seeded_random.h"
 #include "measurement/statistics.h"
@@ -16,13 +17,13 @@ namespace vantrel {
 namespace {
 
 // Twenty gaps of features dropped at random along a line: exponential
-// gaps from a fixed seed, in whole pixels as the straightened chain's are.
+// gaps from a fixed seed.
 std::vector<double> exponential_gaps()
 {
     SeededRandom random(1);
     std::vector<double> gaps;
     for (int i = 0; i < 20; ++i)
-        gaps.push_back(std::nearbyint(random.exponential() * 60.0));
+        gaps.push_back(random.exponential() * 60.0);
     return gaps;
 }
 
@@ -30,11 +31,6 @@ std::vector<double> repeated(double length, int count)
 {
     return std::vector<double>(static_cast<std::size_t>(count), length);
 }
-
-// Two resamples of one chain can hold the same lengths in another order,
-// whose sums round differently in the last place from the coefficient box's
-// own arithmetic; an end of the interval may be P itself.
-constexpr double kSameValue = 1e-12;
 
 struct ChainCase {
     const char* name;
@@ -52,49 +48,49 @@ TEST_P(ReadingOfChains, GiveTheirReadingAndConsistentFigures)
     EXPECT_EQ(f.verdict, c.verdict);
     EXPECT_EQ(f.segments, c.lengths.size());
 
-    // The coefficient is the one the coefficient box shows.
-    const double shown = chain_statistics(c.lengths).coef;
-    if (std::isnan(shown)) {
+    const double p = chain_statistics(c.lengths).coef;
+    if (std::isnan(p)) {
         EXPECT_TRUE(std::isnan(f.coef));
-        EXPECT_FALSE(f.interval);
-        EXPECT_FALSE(f.chance_band);
-        EXPECT_FALSE(f.p_value);
+        EXPECT_FALSE(f.interval || f.chance_band || f.p_value || f.random_median);
         return;
     }
-    EXPECT_EQ(f.coef, shown);
+    EXPECT_EQ(f.coef, p);
 
-    // An interval from five segments on, containing P.
-    ASSERT_EQ(f.interval.has_value(), c.lengths.size() >= kFewestSegmentsToJudge);
+    // An interval from five segments on; a test, and so a verdict, from three.
+    EXPECT_EQ(f.interval.has_value(), c.lengths.size() >= kFewestSegmentsForInterval);
+    EXPECT_EQ(f.p_value.has_value(), c.lengths.size() >= kFewestSegmentsToTest);
     if (f.interval) {
         EXPECT_LE(f.interval->low, f.interval->high);
-        EXPECT_LE(f.interval->low, f.coef + kSameValue);
-        EXPECT_GE(f.interval->high, f.coef - kSameValue);
         EXPECT_LE(f.interval->high, 1.0);
+        EXPECT_GE(f.interval->low, -8.0);
     }
-    ASSERT_TRUE(f.chance_band && f.p_value);
-    EXPECT_LE(f.chance_band->low, f.chance_band->high);
-    EXPECT_GE(*f.p_value, 0.0);
+    ASSERT_TRUE(f.chance_band && f.random_median);
+    EXPECT_LE(f.chance_band->low, *f.random_median);
+    EXPECT_LE(*f.random_median, f.chance_band->high);
+    if (!f.p_value)
+        return;
+    EXPECT_GT(*f.p_value, 0.0);
     EXPECT_LE(*f.p_value, 1.0);
 
-    // The reading agrees with where P stands against the band.
+    // A verdict exactly when p < 0.05, on the side of the band the chain lies.
+    const bool significant = *f.p_value < kTestLevel;
+    EXPECT_EQ(f.verdict != Verdict::random_like, significant);
     switch (f.verdict) {
     case Verdict::regular_strong:
         EXPECT_LT(*f.p_value, 0.01);
         [[fallthrough]];
     case Verdict::regular:
-        EXPECT_LT(*f.p_value, 0.05);
         EXPECT_GT(f.coef, f.chance_band->high);
         break;
     case Verdict::clustered:
         EXPECT_LT(f.coef, f.chance_band->low);
-        EXPECT_GT(*f.p_value, 0.95);
         break;
     case Verdict::random_like:
         EXPECT_GE(f.coef, f.chance_band->low);
         EXPECT_LE(f.coef, f.chance_band->high);
         break;
     default:
-        break;
+        ADD_FAILURE() << "no verdict beside a p-value";
     }
 
     // The same chain gives the same figures, with or without kept random chains.
@@ -111,8 +107,8 @@ TEST_P(ReadingOfChains, GiveTheirReadingAndConsistentFigures)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadingOfChains,
     ::testing::ValuesIn(std::vector<ChainCase>{
-        // Straightening rounds even steps to neighbouring whole numbers.
-        {"evenly_spaced", {109, 110, 110, 109, 110, 110, 109, 110, 110, 109, 110, 110, 109, 110},
+        {"evenly_spaced",
+         {109.2, 110.4, 110.1, 109.3, 110, 110.2, 109.5, 110, 110.3, 109, 110, 110.1, 109.4, 110},
          Verdict::regular_strong},
         // One feature skipped: a double step among equal ones.
         {"periodic_with_one_outlier",
@@ -120,67 +116,133 @@ INSTANTIATE_TEST_SUITE_P(
          Verdict::regular_strong},
         {"exponential_gaps", exponential_gaps(), Verdict::random_like},
         {"two_tight_clusters", {10, 10, 10, 10, 10, 400, 10, 10, 10, 10, 10}, Verdict::clustered},
+        {"one_segment", {70}, Verdict::too_few},
         {"two_segments", {50, 70}, Verdict::too_few},
-        {"four_segments", {50, 70, 60, 55}, Verdict::too_few},
+        // Below five segments there is no interval, but the test still sees.
+        {"three_even_segments", {50, 51, 50.5}, Verdict::regular_strong},
+        {"four_segments", {50, 70, 60, 55}, Verdict::regular_strong},
+        {"four_segments_one_long", {5, 5, 5, 300}, Verdict::clustered},
         {"all_equal", repeated(64, 6), Verdict::regular_strong},
         {"all_zero", repeated(0, 6), Verdict::none},
         {"fewer_than_two_points", {}, Verdict::none},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CoefficientReading, AllEqualLengthsGiveTheIntervalOneToOneAndPValueZero)
+struct CoefficientCase {
+    const char* name;
+    std::vector<double> lengths;
+    double coef;
+};
+
+class CoefficientOfLengths : public ::testing::TestWithParam<CoefficientCase> {};
+
+// P is 1 - variance / mean^2 with the population variance; the most uneven
+// chain of n segments, one of them and the rest of length zero, has 2 - n.
+TEST_P(CoefficientOfLengths, IsOneMinusVarianceOverSquaredMean)
+{
+    ChanceSimulations chance;
+    EXPECT_NEAR(coefficient_figures(GetParam().lengths, chance).coef, GetParam().coef, 5e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoefficientOfLengths,
+    ::testing::ValuesIn(std::vector<CoefficientCase>{
+        {"one_two_three", {1, 2, 3}, 0.8333},
+        {"all_equal", repeated(7.25, 9), 1.0},
+        {"one_of_four_nonzero", {0, 0, 12, 0}, -2.0},
+        {"one_of_ten_nonzero", {0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, -8.0},
+        {"one_segment", {40}, 1.0},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TailCase {
+    const char* name;
+    double coef;
+    double p_value;
+    bool above;
+};
+
+class TwoSidedTestOf : public ::testing::TestWithParam<TailCase> {};
+
+// Random coefficients 1, 2, 3, 4 (m = 4): twice (k + 1) / (m + 1) for the
+// smaller tail, a tie counting as at least as far out; never 0.
+TEST_P(TwoSidedTestOf, CountsTheSmallerTailWithTies)
+{
+    const std::vector<double> sorted{1, 2, 3, 4};
+    const TwoSidedTest test = two_sided_test(sorted, GetParam().coef);
+    EXPECT_DOUBLE_EQ(test.p_value, GetParam().p_value);
+    EXPECT_EQ(test.above, GetParam().above);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TwoSidedTestOf,
+                         ::testing::ValuesIn(std::vector<TailCase>{
+                             {"beyond_the_top", 5, 0.4, true},
+                             {"tied_with_the_top", 4, 0.8, true},
+                             {"beyond_the_bottom", 0, 0.4, false},
+                             {"tied_with_the_bottom", 1, 0.8, false},
+                             {"in_the_middle", 2.5, 1.0, false},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CoefficientReading, EvenTheMostRegularChainHasAPValueAboveZero)
 {
     ChanceSimulations chance;
     const CoefficientFigures f = coefficient_figures(repeated(64, 6), chance);
-    EXPECT_EQ(f.interval, (Range{1.0, 1.0}));
-    EXPECT_EQ(f.p_value, 0.0);
+    ASSERT_TRUE(f.p_value);
+    EXPECT_DOUBLE_EQ(*f.p_value, 2.0 / (kChanceChains + 1.0));
+    EXPECT_EQ(f.interval->high, 1.0);
 }
 
-TEST(CoefficientReading, PValueIsTheShareOfRandomChainsAtLeastAsRegular)
+// Chains of features placed at random: "more regular" or "more clustered"
+// for 5 % of them, whatever their length. 4,000 chains per length: the
+// share's standard error is 0.34 points.
+TEST(CoefficientReading, FalseAlarmsUnderRandomPlacementAreFivePercent)
 {
-    const std::vector<double> lengths{59, 76, 44, 59, 90, 88, 54, 85, 53, 117, 62, 24, 92, 121};
-    for (const std::vector<double>& chain : {lengths, exponential_gaps()}) {
-        ChanceSimulations chance;
-        const CoefficientFigures f = coefficient_figures(chain, chance);
-        const std::vector<double> random_chains =
-            random_chain_coefficients(chain.size(), chance_seed(chain.size()), kChanceChains);
-        const auto at_least = std::count_if(random_chains.begin(), random_chains.end(),
-                                            [&](double p) { return p >= f.coef; });
-        EXPECT_EQ(*f.p_value, static_cast<double>(at_least) / kChanceChains);
-        // The band leaves 100 of the 2,000 random chains at or beyond each end.
-        const auto below = std::count_if(random_chains.begin(), random_chains.end(),
-                                         [&](double p) { return p <= f.chance_band->low; });
-        const auto above = std::count_if(random_chains.begin(), random_chains.end(),
-                                         [&](double p) { return p >= f.chance_band->high; });
-        EXPECT_EQ(below, 100);
-        EXPECT_EQ(above, 100);
+    ChanceSimulations chance;
+    for (std::size_t n : {3u, 5u, 14u, 40u}) {
+        SeededRandom random(mix64(0xfa15e ^ n));
+        int alarms = 0;
+        constexpr int kChains = 4000;
+        for (int c = 0; c < kChains; ++c) {
+            std::vector<double> gaps(n);
+            for (double& gap : gaps)
+                gap = random.exponential();
+            alarms += coefficient_figures(gaps, chance).verdict != Verdict::random_like;
+        }
+        EXPECT_NEAR(alarms / static_cast<double>(kChains), 0.05, 4 * 0.0034) << n << " segments";
     }
 }
 
-TEST(CoefficientReading, PartlyZeroLengthsLeaveOutResamplesWithoutACoefficient)
+// Gamma gaps of CV 0.3, true P = 0.91: the interval holds it for about 95 %
+// of chains of 10 segments (a bootstrap of the chain's own lengths, which
+// overstates regularity, held it for 73 %).
+TEST(CoefficientReading, IntervalHoldsTheTrueCoefficient)
 {
-    // Most resamples of {0, 0, 0, 0, 30} hold a 30; a third hold only zeros.
-    const std::vector<double> lengths{0, 0, 0, 0, 30};
-    const std::vector<double> resampled =
-        bootstrap_coefficients(lengths, lengths_seed(lengths), kBootstrapResamples);
-    EXPECT_GT(resampled.size(), 1000u);
-    EXPECT_LT(resampled.size(), 1600u);
-    for (double p : resampled)
-        EXPECT_FALSE(std::isnan(p));
     ChanceSimulations chance;
-    const CoefficientFigures f = coefficient_figures(lengths, chance);
-    ASSERT_TRUE(f.interval);
-    EXPECT_EQ(f.verdict, Verdict::clustered);
+    GapDraws draws(GapFamily::gamma, 0.3, 0xc0ffee);
+    int held = 0;
+    constexpr int kChains = 400;
+    for (int c = 0; c < kChains; ++c) {
+        std::vector<double> gaps(10);
+        draws.fill(gaps.data(), gaps.size());
+        const Range interval = *coefficient_figures(gaps, chance).interval;
+        held += interval.low <= 0.91 && 0.91 <= interval.high;
+    }
+    EXPECT_GE(held, 0.9 * kChains);
 }
 
-// Features at random along a line give P near 0: for n exponential gaps
-// the expected P is exactly 2 / (n + 1) (the gaps over their sum are
-// uniform spacings, whose squares sum to 2 / (n + 1) on average), and for
-// a long chain the band's middle sits at 0.
+// Features at random along a line: for n exponential gaps the expected P
+// is exactly 2 / (n + 1) (the gaps over their sum are uniform spacings,
+// whose squares sum to 2 / (n + 1) on average), and the median lies lower.
 TEST(ChanceBand, MatchesTheExponentialReference)
 {
-    for (std::size_t n : {5u, 14u, 50u, 1000u}) {
-        const std::vector<double> p = random_chain_coefficients(n, chance_seed(n), kChanceChains);
+    struct Reference {
+        std::size_t segments;
+        double median;
+    };
+    for (const Reference r : {Reference{5, 0.44}, Reference{10, 0.28}, Reference{14, 0.22}}) {
+        ChanceSimulations chance;
+        const std::vector<double>& p = chance.for_segments(r.segments);
         ASSERT_EQ(p.size(), static_cast<std::size_t>(kChanceChains));
         EXPECT_TRUE(std::is_sorted(p.begin(), p.end()));
         const double mean = std::accumulate(p.begin(), p.end(), 0.0) / p.size();
@@ -188,11 +250,16 @@ TEST(ChanceBand, MatchesTheExponentialReference)
         for (double value : p)
             squares += (value - mean) * (value - mean);
         const double standard_error = std::sqrt(squares / (p.size() - 1) / p.size());
-        EXPECT_NEAR(mean, 2.0 / (n + 1.0), 4.0 * standard_error) << n << " segments";
+        EXPECT_NEAR(mean, 2.0 / (r.segments + 1.0), 4.0 * standard_error) << r.segments;
+        EXPECT_NEAR(sorted_median(p), r.median, 0.01) << r.segments;
+        const CoefficientFigures f = coefficient_figures(repeated(1, static_cast<int>(r.segments)), chance);
+        EXPECT_EQ(f.random_median, sorted_median(p));
+        // The band leaves 2.5 % of the random chains at or beyond each end.
+        const auto below = std::count_if(p.begin(), p.end(), [&](double v) { return v <= f.chance_band->low; });
+        const auto above = std::count_if(p.begin(), p.end(), [&](double v) { return v >= f.chance_band->high; });
+        EXPECT_EQ(below, kChanceChains / 40);
+        EXPECT_EQ(above, kChanceChains / 40);
     }
-    const std::vector<double> long_chains = random_chain_coefficients(1000, chance_seed(1000), kChanceChains);
-    const double median = (long_chains[999] + long_chains[1000]) / 2.0;
-    EXPECT_NEAR(median, 0.0, 0.05);
 }
 
 TEST(ChanceBand, IsKeptPerNumberOfSegments)
@@ -203,21 +270,9 @@ TEST(ChanceBand, IsKeptPerNumberOfSegments)
     EXPECT_EQ(chance.cached(), 1u);
     for (std::size_t n = 1; n <= 40; ++n)
         chance.for_segments(n);
-    EXPECT_LE(chance.cached(), 16u);  // bounded, whatever lengths come
+    EXPECT_LE(chance.cached(), 8u);  // bounded, whatever lengths come
     EXPECT_EQ(chance.for_segments(14), random_chain_coefficients(14, chance_seed(14), kChanceChains));
-}
-
-TEST(Seeds, FollowTheLengthsThemselves)
-{
-    const std::vector<double> chain{59, 76, 44, 59};
-    EXPECT_EQ(lengths_seed(chain), lengths_seed(std::vector<double>{59, 76, 44, 59}));
-    EXPECT_NE(lengths_seed(chain), lengths_seed({59, 76, 44, 60}));
-    EXPECT_NE(lengths_seed(chain), lengths_seed({76, 59, 44, 59}));
-    EXPECT_NE(lengths_seed(chain), lengths_seed({59, 76, 44}));
-    EXPECT_EQ(lengths_seed({0.0, 5.0}), lengths_seed({-0.0, 5.0}));
     EXPECT_NE(chance_seed(14), chance_seed(15));
-    // A fixed value, so the interval is the same in every build.
-    EXPECT_EQ(lengths_seed({}), 0xee4ab1c7410cc153ULL);
 }
 
 TEST(CoefficientOfSums, IsOneMinusVarianceOverSquaredMean)
