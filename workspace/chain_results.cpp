@@ -1,6 +1,7 @@
 #include "workspace/chain_results.h"
 
 #include "measurement/distance.h"
+#include "workspace/photograph_points.h"
 #include "workspace/workspace.h"
 
 namespace vantrel {
@@ -11,14 +12,7 @@ ChainResults chain_results(const Workspace& workspace)
     const MeasurementResults& found = workspace.results();
     ChainResults results;
     results.picture = workspace.picture().img_name().value_or(std::string());
-    const PictureHandle& source = workspace.picture().source_img();
-    for (const PointF& point : chain.picture_points()) {
-        // Points are kept on the working copy, which may have been shrunk
-        // on loading; the file's own size gives the photograph's pixels.
-        results.photo_points.push_back(source ? photo_pixels(point, source->width, source->height,
-                                                             source->file_width, source->file_height)
-                                              : point);
-    }
+    results.photo_points = photograph_points(chain, workspace.picture());
     // The lengths between the points as clicked: before Start the lengths
     // themselves, afterwards those the rescaled ones were made from.
     const std::vector<PointF>& points = chain.points();
@@ -32,7 +26,7 @@ ChainResults chain_results(const Workspace& workspace)
         } else {
             // The figures depend on the lengths alone: the scale will show these.
             ChanceSimulations chance;
-            results.reading = coefficient_figures(chain.lengths(), chance);
+            results.reading = coefficient_figures(photograph_lengths(chain, workspace.picture()), chance);
         }
     }
     return results;

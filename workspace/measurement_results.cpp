@@ -18,12 +18,12 @@ void MeasurementResults::calculate(const Chain& chain)
     calculation_state_ = false;
 }
 
-void MeasurementResults::start_reading(const std::vector<double>& rescaled_lengths, DecodeExecutor& executor)
+void MeasurementResults::start_reading(const std::vector<double>& lengths, DecodeExecutor& executor)
 {
     const std::uint64_t id = slot_->ask();
     reading_started_ = true;
     executor.submit([slot = slot_, simulations = simulations_, id,
-                     lengths = rescaled_lengths](const std::stop_token& stop) {
+                     lengths](const std::stop_token& stop) {
         // Not when the program is closing, nor for a chain reset meanwhile.
         if (stop.stop_requested() || !slot->wanted(id))
             return;

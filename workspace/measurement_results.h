@@ -33,8 +33,9 @@ public:
     // are (zero after a reset). A straightened chain's reading becomes due.
     void calculate(const Chain& chain);
     // Starts working out the coefficient's interval, chance band and
-    // reading for the lengths on `executor`; and whether that has started.
-    void start_reading(const std::vector<double>& rescaled_lengths, DecodeExecutor& executor);
+    // reading for the chain's lengths (in the photograph's pixels) on
+    // `executor`; and whether that has started.
+    void start_reading(const std::vector<double>& lengths, DecodeExecutor& executor);
     bool reading_started() const { return reading_started_; }
     // The reading once it has been worked out (handed out once: it is no
     // longer due then); nothing before that.

@@ -9,6 +9,7 @@
 #include "measurement/reading_texts.h"
 #include "measurement/statistics.h"
 #include "workspace/chain_style.h"
+#include "workspace/photograph_points.h"
 
 namespace vantrel {
 
@@ -249,7 +250,7 @@ void Workspace::calculation_phase()
 void Workspace::reading_phase()
 {
     if (!results_.reading_started())
-        results_.start_reading(chain_.lengths(), *executor_);
+        results_.start_reading(photograph_lengths(chain_, picture_), *executor_);
     const CoefficientFigures* reading = results_.take_reading();
     if (!reading)
         return;  // still being worked out

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "measurement/reading_texts.h"
 #include "measurement/statistics.h"
 #include "test_support.h"
+#include "workspace/photograph_points.h"
 
 namespace vantrel {
 namespace {
@@ -44,9 +46,12 @@ TEST(ReadingPhase, FollowsTheValuesOneTickLater)
     ASSERT_TRUE(rig.ui.reading);
     EXPECT_FALSE(s.results().reading_state());
     EXPECT_EQ(rig.ui.readings_shown, 1);
-    // The point on the scale is the coefficient in the box.
-    EXPECT_EQ(rig.ui.reading->figures.coef, s.results().coef());
-    EXPECT_EQ(format_value(rig.ui.reading->figures.coef), rig.ui.coef);
+    // The point on the scale is the coefficient of the lengths in the
+    // photograph's pixels, unrounded; the box's, from the rescaled whole
+    // numbers, differs from it only in rounding.
+    const std::vector<double> lengths = photograph_lengths(s.chain(), s.picture());
+    EXPECT_EQ(rig.ui.reading->figures.coef, chain_statistics(lengths).coef);
+    EXPECT_NEAR(rig.ui.reading->figures.coef, s.results().coef(), 1e-3);
     EXPECT_EQ(rig.ui.reading->figures.segments, kChain.size() - 1);
     ASSERT_TRUE(s.results().reading());
     EXPECT_EQ(s.results().reading()->interval, rig.ui.reading->figures.interval);
@@ -59,6 +64,35 @@ TEST(ReadingPhase, FollowsTheValuesOneTickLater)
     rig.run_ticks(5);
     EXPECT_EQ(rig.ui.readings_shown, 1);
     EXPECT_TRUE(rig.ui.reading);
+}
+
+// The window's size changes the rescaled lengths and so, in the last
+// places, the boxes; the reading is the same on every screen.
+TEST(ReadingPhase, IsTheSameAtEveryWindowSize)
+{
+    ScratchDataDir data;
+    std::optional<CoefficientFigures> first;
+    for (const auto& [width, height] : {std::pair{0, 0}, std::pair{1000, 600}, std::pair{1500, 900}}) {
+        WorkspaceRig rig;
+        for (const auto& [x, y] : kChain)
+            rig.click(x, y);
+        if (width > 0)
+            rig.workspace.resize_image(width, height);
+        rig.workspace.speed_wrap(1000);
+        rig.workspace.start_btn_wrap();
+        ASSERT_LT(rig.ticks_until_idle(1000), 1000);
+        rig.workspace.tick();
+        ASSERT_TRUE(rig.ui.reading);
+        const CoefficientFigures& figures = rig.ui.reading->figures;
+        if (!first) {
+            first = figures;
+            continue;
+        }
+        EXPECT_EQ(figures.coef, first->coef) << width;
+        EXPECT_EQ(figures.interval, first->interval) << width;
+        EXPECT_EQ(figures.p_value, first->p_value) << width;
+        EXPECT_EQ(figures.verdict, first->verdict) << width;
+    }
 }
 
 TEST(ReadingPhase, GoesWithEveryReset)

@@ -92,7 +92,8 @@ TEST(ResultsText, AfterACalculationTheValuesAsTheBoxesShowThemAndTheReading)
     straighten_with_reading(rig);
     // 0.8 x 1280 = 1024 spread over 50 : 0 : 100 gives 341, 0 and 683.
     ASSERT_EQ(rig.workspace.chain().lengths(), (std::vector<double>{341, 0, 683}));
-    // Three segments: a chance band and a p-value, but too few for an interval.
+    // Three segments: a chance band, a p-value and a verdict, but too few
+    // for an interval.
     const CoefficientFigures& figures = *rig.workspace.results().reading();
     ASSERT_FALSE(figures.interval);
     ASSERT_TRUE(figures.chance_band && figures.p_value);
@@ -104,9 +105,9 @@ TEST(ResultsText, AfterACalculationTheValuesAsTheBoxesShowThemAndTheReading)
                          "Mean\t" + trimmed(rig.ui.mean),
                          "Periodicity coefficient\t" + trimmed(rig.ui.coef),
                          "95 % interval of the coefficient\t—",
-                         "Random placement, 5th to 95th percentile\t" + range_text(*figures.chance_band),
-                         "p-value against random placement\t" + fixed_decimal(*figures.p_value, 4),
-                         "Reading\tToo few segments to judge",
+                         "Random placement, 2.5th to 97.5th percentile\t" + range_text(*figures.chance_band),
+                         "p-value against random placement (two-sided)\t" + format_p_value(*figures.p_value, false, false),
+                         "Reading\tNot distinguishable from random placement",
                          "",
                          "Segment\tLength on the canvas (px)\tRescaled length",
                          "1\t50.0000\t341",
@@ -129,8 +130,9 @@ TEST(ResultsText, TheReadingInRussianWithAnInterval)
     ASSERT_GT(lines.size(), 9u);
     EXPECT_EQ(lines[4], "Коэф-т периодичности\t" + trimmed(rig.ui.coef));
     EXPECT_EQ(lines[5], "95-процентный интервал коэффициента\t" + range_text(*figures.interval));
-    EXPECT_EQ(lines[6], "Случайное расположение, 5-й и 95-й процентили\t" + range_text(*figures.chance_band));
-    EXPECT_EQ(lines[7], "p-значение (гипотеза случайного расположения)\t" + fixed_decimal(*figures.p_value, 4));
+    EXPECT_EQ(lines[6], "Случайное расположение, 2,5-й и 97,5-й процентили\t" + range_text(*figures.chance_band));
+    EXPECT_EQ(lines[7], "p-значение (гипотеза случайного расположения, двусторонний тест)\t" +
+                            format_p_value(*figures.p_value, false, false));
     // The scale's sentence, with a decimal point as every number copied has.
     EXPECT_EQ(lines[8], "Вывод\t" + reading_rows(figures, false).back().value);
     EXPECT_EQ(lines[8].find(','), std::string::npos) << lines[8];
@@ -194,15 +196,16 @@ TEST(ResultsCsv, OneRowPerPointWithItsPlaceInThePhotograph)
     // The band "[a, b]" holds a comma, so it is quoted.
     const std::string values = "," + trimmed(rig.ui.variance) + "," + trimmed(rig.ui.mean) + "," +
                                trimmed(rig.ui.coef) + ",—,\"" + range_text(*figures.chance_band) + "\"," +
-                               fixed_decimal(*figures.p_value, 4) + ",Слишком мало отрезков для вывода";
+                               format_p_value(*figures.p_value, false, false) +
+                               ",Не отличить от случайного расположения";
     // flower.jpg is 64 x 36 drawn at 1280 x 720: 20 canvas pixels to one of
     // the picture, pixel centres on pixel centres.
     EXPECT_EQ(rows, (std::vector<std::string>{
                         "Изображение,Число точек,Точка,x на снимке (пикс.),y на снимке (пикс.),Отрезок,"
                         "Длина на холсте (пикс.),Длина после масштабирования,Дисперсия,Среднее,"
                         "Коэф-т периодичности,95-процентный интервал коэффициента,"
-                        "\"Случайное расположение, 5-й и 95-й процентили\","
-                        "p-значение (гипотеза случайного расположения),Вывод",
+                        "\"Случайное расположение, 2,5-й и 97,5-й процентили\","
+                        "\"p-значение (гипотеза случайного расположения, двусторонний тест)\",Вывод",
                         "pics/flower.jpg,4,1,4.53,4.53,1,50.0000,341" + values,
                         "pics/flower.jpg,4,2,6.03,6.53,2,0.0000,0" + values,
                         "pics/flower.jpg,4,3,6.03,6.53,3,100.0000,683" + values,
@@ -241,8 +244,8 @@ TEST(ResultsCsv, BeforeACalculationAndWithoutPoints)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], "Picture,Number of points,Point,x in the photograph (px),y in the photograph (px),"
                        "Segment,Length on the canvas (px),Rescaled length,Variance,Mean,Periodicity coefficient,"
-                       "95 % interval of the coefficient,\"Random placement, 5th to 95th percentile\","
-                       "p-value against random placement,Reading");
+                       "95 % interval of the coefficient,\"Random placement, 2.5th to 97.5th percentile\","
+                       "p-value against random placement (two-sided),Reading");
     EXPECT_EQ(rows[1], "pics/flower.jpg,0,,,,,,,,,,,,,");
     rig.click(100, 100);
     rig.click(130, 140);

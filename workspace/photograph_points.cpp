@@ -1,0 +1,32 @@
+#include "workspace/photograph_points.h"
+
+#include "measurement/distance.h"
+#include "measurement/results_table.h"
+#include "workspace/canvas_picture.h"
+#include "workspace/chain_on_canvas.h"
+
+namespace vantrel {
+
+std::vector<PointF> photograph_points(const ChainOnCanvas& chain, const CanvasPicture& picture)
+{
+    const PictureHandle& source = picture.source_img();
+    std::vector<PointF> points;
+    points.reserve(chain.picture_points().size());
+    for (const PointF& point : chain.picture_points()) {
+        points.push_back(source ? photo_pixels(point, source->width, source->height,
+                                               source->file_width, source->file_height)
+                                : point);
+    }
+    return points;
+}
+
+std::vector<double> photograph_lengths(const ChainOnCanvas& chain, const CanvasPicture& picture)
+{
+    const std::vector<PointF> points = photograph_points(chain, picture);
+    std::vector<double> lengths;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        lengths.push_back(dist(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y));
+    return lengths;
+}
+
+}  // namespace vantrel
