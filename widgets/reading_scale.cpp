@@ -256,9 +256,17 @@ void ReadingScale::paint_lying(QPainter& painter, int along, int across) const
     const QString even = from_utf8(texts.even);
     painter.drawText(QRectF(x0 - 2, y, along, mark_height), Qt::AlignLeft | Qt::AlignVCenter,
                      clustered);
-    const double random_width = marks.horizontalAdvance(random);
-    painter.drawText(QRectF(at(0.0) - random_width / 2 - 2, y, random_width + 4, mark_height),
-                     Qt::AlignCenter, random);
+    // "random" stands over random chains' median for this many segments,
+    // moved aside as far as needed to keep clear of the end words, and left
+    // out where there is no room (the tick below still marks the place).
+    const double random_at = at(figures.random_median.value_or(0.0));
+    const double random_width = marks.horizontalAdvance(random) + 4;
+    const double first_free = x0 + marks.horizontalAdvance(clustered) + 6;
+    const double last_free = x1 - marks.horizontalAdvance(even) - 6;
+    if (last_free - first_free >= random_width) {
+        const double left = std::clamp(random_at - random_width / 2, first_free, last_free - random_width);
+        painter.drawText(QRectF(left, y, random_width, mark_height), Qt::AlignCenter, random);
+    }
     painter.drawText(QRectF(0, y, x1 + 2, mark_height), Qt::AlignRight | Qt::AlignVCenter, even);
     y += mark_height + 1;
 
@@ -273,9 +281,11 @@ void ReadingScale::paint_lying(QPainter& painter, int along, int across) const
     painter.setPen(QPen(kAxisColour, 1));
     painter.drawLine(QPointF(x0, middle), QPointF(x1, middle));
     for (double tick : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
-        const double reach = tick == -0.5 || tick == 0.5 ? 3 : scale_thickness / 2.0;
+        const double reach = tick == -1.0 || tick == 1.0 ? scale_thickness / 2.0 : 3;
         painter.drawLine(QPointF(at(tick), middle - reach), QPointF(at(tick), middle + reach));
     }
+    painter.setPen(QPen(kMarkColour, 1.5));
+    painter.drawLine(QPointF(random_at, y), QPointF(random_at, y + scale_thickness));
     painter.setPen(kMarkColour);
     painter.drawText(QRectF(kEndPadding, y, x0 - kEndPadding - 3, scale_thickness),
                      Qt::AlignRight | Qt::AlignVCenter, minus_one);
