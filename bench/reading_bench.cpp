@@ -4,23 +4,24 @@
 //   reading_bench times REPS   median milliseconds, for a chain of 1,000
 //                              segments, of:
 //                                reading_first_ms   the first chain of that
-//                                                   length: resampling,
-//                                                   simulating the random
-//                                                   chains and the texts
+//                                                   length: the interval
+//                                                   from the belt, simulating
+//                                                   100,000 random chains,
+//                                                   the test and the texts
 //                                reading_ms         a later chain of that
 //                                                   length: the random chains
 //                                                   are kept per length
-//                                bootstrap_ms       the resampling alone
+//                                belt_ms            the interval alone
 //                                chance_ms          the simulation alone
 //                              and the first two in the thread's CPU time
 //                              (reading_first_cpu_ms, reading_cpu_ms), which
 //                              other work on a shared machine does not lengthen
 //   reading_bench show         the figures, for comparing with the peer
 //
-// The lengths are whole numbers, as the straightened chain's are:
-// 20 + (7919 i mod 37) for i = 0 ... 999 (bench/peers/numpy_reading.py
+// The lengths are 20 + (7919 i mod 37) for i = 0 ... 999 (bench/peers/numpy_reading.py
 // uses the same).
 
+#include "measurement/coefficient_belt.h"
 #include "measurement/coefficient_reading.h"
 #include "measurement/reading_texts.h"
 #include "bench/median_timer.h"
@@ -94,10 +95,8 @@ int main(int argc, char** argv)
         const auto later_chain = [&] { reading_once(lengths, kept); };
         const double first = median_ms(reps, first_chain);
         const double later = median_ms(reps, later_chain);
-        const double bootstrap = median_ms(reps, [&] {
-            const auto coefficients = vantrel::bootstrap_coefficients(
-                lengths, vantrel::lengths_seed(lengths), vantrel::kBootstrapResamples);
-            sink = sink + coefficients.front();
+        const double belt = median_ms(reps, [&] {
+            sink = sink + vantrel::belt_interval(0.9, kSegments).low;
         });
         const double chance = median_ms(reps, [&] {
             const auto coefficients = vantrel::random_chain_coefficients(
@@ -106,9 +105,9 @@ int main(int argc, char** argv)
         });
         const double first_cpu = median_cpu_ms(reps, first_chain);
         const double later_cpu = median_cpu_ms(reps, later_chain);
-        std::printf("reading_first_ms %.3f\nreading_ms %.3f\nbootstrap_ms %.3f\nchance_ms %.3f\n"
+        std::printf("reading_first_ms %.3f\nreading_ms %.3f\nbelt_ms %.3f\nchance_ms %.3f\n"
                     "reading_first_cpu_ms %.3f\nreading_cpu_ms %.3f\n",
-                    first, later, bootstrap, chance, first_cpu, later_cpu);
+                    first, later, belt, chance, first_cpu, later_cpu);
         return 0;
     }
     if (mode == "show" && argc == 2) {

@@ -32,7 +32,7 @@ first=$(value reading_first_ms "$ours")
 later=$(value reading_ms "$ours")
 # Against the tick in the thread's CPU time: on this shared machine the wall
 # clock also counts the time other programs hold the cores.
-bench_row "coefficient reading, 1,000 segments, first chain of its length, CPU time (vs the 10 ms tick)" \
+bench_row "coefficient reading, 1,000 segments, first chain of its length, CPU time (vs the 10 ms tick; runs off the GUI thread)" \
   "$(value reading_first_cpu_ms "$ours")" 10 1.0 ms
 bench_row "coefficient reading, 1,000 segments, later chain of that length, CPU time (vs the 10 ms tick)" \
   "$(value reading_cpu_ms "$ours")" 10 0.5 ms

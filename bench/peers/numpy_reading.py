@@ -2,21 +2,22 @@
 
   numpy_reading.py times REPS
       median milliseconds, for the 1,000 lengths 20 + (7919 i mod 37), of
-        reading_first_ms  the coefficient 1 - variance / mean^2; 2,000
-                          resamples of the lengths with replacement, their
-                          coefficients (2 - n sum(x^2) / sum(x)^2 per row)
-                          and the 50th smallest and largest of them (the 95 %
-                          interval); 2,000 chains of 1,000 exponential gaps,
-                          their coefficients sorted, the 100th smallest and
-                          largest (the 5 % to 95 % band) and the share at
-                          least the chain's (the p-value, by searchsorted)
+        reading_first_ms  the coefficient 1 - variance / mean^2; 100,000
+                          chains of 1,000 exponential gaps (drawn 2,000 at a
+                          time), their coefficients (2 - n sum(x^2) / sum(x)^2
+                          per row) sorted, the 2,500th smallest and largest
+                          (the central 95 % band), the median, and the
+                          two-sided p-value 2 (k + 1) / (m + 1) of the smaller
+                          tail (by searchsorted)
         reading_ms        the same with the random chains' coefficients
                           already sorted, as the program keeps them per length
+      The program also reads its 95 % interval from a precomputed table; the
+      peer has no such step, so the comparison leans in numpy's favour.
       Imports and the generator's construction are done before timing.
   numpy_reading.py show
       the figures, for comparing with `reading_bench show` (the random
-      numbers differ, so the interval and band agree only to within their
-      Monte Carlo spread, about 0.01)
+      numbers differ, so the band agrees only to within its Monte Carlo
+      spread, about 0.002)
 """
 
 import sys
@@ -26,8 +27,8 @@ import numpy as np
 from timing import median_ms
 
 SEGMENTS = 1000
-RESAMPLES = 2000
-CHAINS = 2000
+CHAINS = 100000
+BATCH = 2000
 LENGTHS = np.array([20 + (7919 * i) % 37 for i in range(SEGMENTS)], dtype=np.float64)
 
 
@@ -44,17 +45,19 @@ def central(sorted_values, tail_per_mille):
 
 
 def random_chains(rng):
-    return np.sort(coefficients(rng.standard_exponential((CHAINS, SEGMENTS))))
+    parts = [coefficients(rng.standard_exponential((BATCH, SEGMENTS))) for _ in range(CHAINS // BATCH)]
+    return np.sort(np.concatenate(parts))
 
 
 def figures(rng, chains):
     coef = 1.0 - LENGTHS.var() / LENGTHS.mean() ** 2
-    resampled = np.sort(coefficients(LENGTHS[rng.integers(0, SEGMENTS, size=(RESAMPLES, SEGMENTS))]))
-    resampled = resampled[~np.isnan(resampled)]
-    interval = central(resampled, 25)
-    band = central(chains, 50)
-    p_value = (len(chains) - np.searchsorted(chains, coef, side="left")) / len(chains)
-    return coef, interval, band, p_value
+    band = central(chains, 25)
+    median = np.median(chains)
+    m = len(chains)
+    at_least = m - np.searchsorted(chains, coef, side="left")
+    at_most = np.searchsorted(chains, coef, side="right")
+    p_value = min(1.0, 2.0 * (min(at_least, at_most) + 1) / (m + 1))
+    return coef, band, median, p_value
 
 
 def main(argv):
@@ -68,10 +71,10 @@ def main(argv):
         print(f"reading_ms {later:.3f}")
         return 0
     if len(argv) == 2 and argv[1] == "show":
-        coef, interval, band, p_value = figures(rng, random_chains(rng))
+        coef, band, median, p_value = figures(rng, random_chains(rng))
         print(f"coefficient: {coef:.4f}")
-        print(f"95 % interval: [{interval[0]:.4f}, {interval[1]:.4f}]")
-        print(f"5th to 95th percentile of random chains: [{band[0]:.4f}, {band[1]:.4f}]")
+        print(f"2.5th to 97.5th percentile of random chains: [{band[0]:.4f}, {band[1]:.4f}]")
+        print(f"median of random chains: {median:.4f}")
         print(f"p-value: {p_value:.4f}")
         return 0
     print(__doc__, file=sys.stderr)

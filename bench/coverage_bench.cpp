@@ -1,0 +1,110 @@
+// Whether the figures the program shows a student hold what they claim,
+// checked by simulation against known truths, for bench/cases/65_coverage.sh.
+//
+//   coverage_bench [CHAINS]   (default 2,000 chains per cell)
+//
+// Coverage: chains of n gaps drawn from a family of known spread (true
+// coefficient 1 - CV^2); the share whose 95 % interval holds the truth, for
+// gamma gaps of CV 0.1, 0.3, 0.6 and 1 and lognormal gaps of CV 0.3, at
+// n = 5, 10, 20, 50. False alarms: chains of features placed at random
+// (exponential gaps); the share given "more regular" or "more clustered",
+// for n = 3, 5, 10, 14, 20, 40, 50. Prints a Markdown table of each, then
+// key lines for the case script:
+//   worst_coverage_percent X     the smallest coverage of any cell
+//   worst_false_alarm_gap X      the largest |false alarms - 5 %| in points
+// The seeds differ from those the belt was simulated with.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "measurement/coefficient_reading.h"
+#include "measurement/gap_draws.h"
+#include "measurement/seeded_random.h"
+
+namespace {
+
+using vantrel::GapFamily;
+
+struct Family {
+    const char* name;
+    GapFamily family;
+    double cv;
+};
+
+constexpr Family kFamilies[] = {
+    {"gamma", GapFamily::gamma, 0.1},     {"gamma", GapFamily::gamma, 0.3},
+    {"gamma", GapFamily::gamma, 0.6},     {"gamma", GapFamily::gamma, 1.0},
+    {"lognormal", GapFamily::lognormal, 0.3},
+};
+constexpr int kCoverageSegments[] = {5, 10, 20, 50};
+constexpr int kAlarmSegments[] = {3, 5, 10, 14, 20, 40, 50};
+
+std::vector<double> gaps(vantrel::GapDraws& draws, int n)
+{
+    std::vector<double> drawn(static_cast<std::size_t>(n));
+    draws.fill(drawn.data(), drawn.size());
+    return drawn;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int chains = argc > 1 ? std::max(100, std::atoi(argv[1])) : 2000;
+    vantrel::ChanceSimulations chance;
+
+    std::printf("Coverage of the 95 %% interval, %d chains per cell:\n\n| gaps | CV |", chains);
+    for (int n : kCoverageSegments)
+        std::printf(" n = %d |", n);
+    std::printf("\n|---|---|");
+    for (int n [[maybe_unused]] : kCoverageSegments)
+        std::printf("---|");
+    std::printf("\n");
+    double worst_coverage = 100.0;
+    for (const Family& f : kFamilies) {
+        std::printf("| %s | %.1f |", f.name, f.cv);
+        const double truth = 1.0 - f.cv * f.cv;
+        for (int n : kCoverageSegments) {
+            vantrel::GapDraws draws(f.family, f.cv,
+                                    vantrel::mix64(0x436f76657261676eULL ^ (n * 131) ^
+                                                   static_cast<std::uint64_t>(f.cv * 1000) ^
+                                                   (f.family == GapFamily::lognormal ? 1u << 30 : 0u)));
+            int held = 0;
+            for (int c = 0; c < chains; ++c) {
+                const vantrel::CoefficientFigures figures = vantrel::coefficient_figures(gaps(draws, n), chance);
+                if (figures.interval && figures.interval->low <= truth && truth <= figures.interval->high)
+                    ++held;
+            }
+            const double percent = 100.0 * held / chains;
+            worst_coverage = std::min(worst_coverage, percent);
+            std::printf(" %.1f %% |", percent);
+        }
+        std::printf("\n");
+    }
+
+    std::printf("\nFalse alarms under random placement (a verdict other than random), %d chains "
+                "per n:\n\n| n | regular | clustered | all |\n|---|---|---|---|\n", chains * 5);
+    double worst_gap = 0.0;
+    for (int n : kAlarmSegments) {
+        vantrel::GapDraws draws(GapFamily::gamma, 1.0, vantrel::mix64(0x416c61726d730000ULL ^ n));
+        int regular = 0, clustered = 0;
+        for (int c = 0; c < chains * 5; ++c) {
+            switch (vantrel::coefficient_figures(gaps(draws, n), chance).verdict) {
+            case vantrel::Verdict::regular:
+            case vantrel::Verdict::regular_strong: ++regular; break;
+            case vantrel::Verdict::clustered: ++clustered; break;
+            default: break;
+            }
+        }
+        const double total = chains * 5.0;
+        const double all = 100.0 * (regular + clustered) / total;
+        worst_gap = std::max(worst_gap, std::fabs(all - 5.0));
+        std::printf("| %d | %.2f %% | %.2f %% | %.2f %% |\n", n, 100.0 * regular / total,
+                    100.0 * clustered / total, all);
+    }
+    std::printf("\nworst_coverage_percent %.2f\nworst_false_alarm_gap %.2f\n", worst_coverage, worst_gap);
+    return 0;
+}
