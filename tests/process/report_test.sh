@@ -46,6 +46,8 @@ report() {
 printf 'x in the photograph (px),y in the photograph (px)\n0,0\n10,0\n30,0\n60,0\n' >"$work/minimal.csv"
 printf 'x in the photograph (px),y in the photograph (px)\n1,2\nabc,3\n' >"$work/here/bad.csv"
 mkdir "$work/here/folder"
+# Neither waits for a writer nor reads without end.
+mkfifo "$work/here/pipe"
 
 # check_rows EXPECTED...: stdout is the header and then exactly these rows,
 # each a regular expression for one line.
@@ -72,11 +74,14 @@ saved_row="saved\.csv${tab}3${tab}0\.8750${tab}${tab}${tab}$p${tab}too-few"
 russian_row="сохранено\.csv${tab}5${tab}1\.0000${tab}1\.0000${tab}1\.0000${tab}$p${tab}regular"
 minimal_row="\.\./minimal\.csv${tab}3${tab}0\.8333${tab}${tab}${tab}$p${tab}too-few"
 
-report saved.csv missing.csv сохранено.csv bad.csv folder ../minimal.csv "$data/pics/river_stones.png"
+report saved.csv missing.csv сохранено.csv bad.csv folder pipe /dev/zero ../minimal.csv \
+  "$data/pics/river_stones.png"
 check_rows "good and bad files" "$saved_row" "$russian_row" "$minimal_row"
 expected_err="vantrel: missing.csv: no such file
 vantrel: bad.csv: line 3: x is not a number: \"abc\"
 vantrel: folder: is a folder, not a file
+vantrel: pipe: not a regular file
+vantrel: /dev/zero: not a regular file
 vantrel: $data/pics/river_stones.png: not text: it holds NUL bytes"
 if [ "$(cat "$work/err")" != "$expected_err" ]; then
   fail "good and bad files: stderr is not one line per bad file:"; cat "$work/err"
