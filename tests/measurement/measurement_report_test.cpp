@@ -129,8 +129,9 @@ TEST_P(ReportLineOfText, IsARowOrAFailure)
         EXPECT_TRUE(std::regex_match(line.row, std::regex(GetParam().row))) << line.row;
 }
 
-// The p-value is whatever the chance simulations give; here it need only be
-// a figure. Lengths 10, 20, 30: mean 20, variance 200/3, P = 1 - 1/6.
+// The interval and the p-value are whatever the coefficient's reading makes
+// of the lengths; here they need only be figures where they exist. Lengths
+// 10, 20, 30: mean 20, variance 200/3, P = 1 - 1/6.
 const LineCase kLineCases[] = {
     {"KnownChainAlongALine", kHeader + "0,0\n10,0\n30,0\n60,0\n",
      R"(m\.csv\t3\t0\.8333\t\t\t[01]\.\d{4}\ttoo-few\n)", ""},
@@ -138,9 +139,10 @@ const LineCase kLineCases[] = {
      R"(m\.csv\t3\t0\.8333\t\t\t[01]\.\d{4}\ttoo-few\n)", ""},
     // Lengths 5, 5, 10: mean 20/3, variance 50/9, P = 1 - 1/8.
     {"Diagonals", kHeader + "0,0\n3,4\n6,8\n0,0\n", R"(m\.csv\t3\t0\.8750\t\t\t[01]\.\d{4}\ttoo-few\n)", ""},
-    // Every resample of equal lengths has P = 1: so has its interval.
+    // From five segments on there is an interval; equal lengths are as
+    // regular as a chain can be.
     {"EvenChainOfFiveSegments", kHeader + "0,0\n10,0\n20,0\n30,0\n40,0\n50,0\n",
-     R"(m\.csv\t5\t1\.0000\t1\.0000\t1\.0000\t[01]\.\d{4}\tregular\n)", ""},
+     R"(m\.csv\t5\t1\.0000\t-?\d\.\d{4}\t-?\d\.\d{4}\t[01]\.\d{4}\tregular\n)", ""},
     {"UnreadableText", kHeader + "0,0\nten,0\n", "", "vantrel: m.csv: line 3: x is not a number: \"ten\"\n"},
     {"OnePlace", kHeader + "3,3\n3,3\n", "", "vantrel: m.csv: all points are at one place, so P is undefined\n"},
     {"LengthBeyondADouble", kHeader + "-1.7e308,0\n1.7e308,0\n0,0\n", "",

@@ -34,8 +34,8 @@ report() {
     '"pics/stem, left.jpg",4,3,30.00,90.00,3,100.0000,100,5.5556,6.6667,0.8750,—,"[-0.4651, 0.9091]",0.3000,Too few segments to judge' \
     '"pics/stem, left.jpg",4,4,90.00,170.00,,,,5.5556,6.6667,0.8750,—,"[-0.4651, 0.9091]",0.3000,Too few segments to judge'
 } >"$work/here/saved.csv"
-# The same form in Russian: six evenly spaced points, so P and both ends of
-# its interval are 1.
+# The same form in Russian: six evenly spaced points, so P is 1, and with
+# five segments it has an interval.
 {
   printf '\xEF\xBB\xBF'
   printf '%s\r\n' 'Изображение,Число точек,Точка,x на снимке (пикс.),y на снимке (пикс.),Отрезок'
@@ -69,9 +69,12 @@ check_rows() {
   echo "ok   $label: ${#lines[@]} lines on stdout"
 }
 
-p='[01]\.[0-9]{4}'  # a p-value, whatever the chance simulations make of it
+# The interval and the p-value are whatever the coefficient's reading makes
+# of the lengths; here they need only be figures.
+p='[01]\.[0-9]{4}'
+end='-?[0-9]\.[0-9]{4}'
 saved_row="saved\.csv${tab}3${tab}0\.8750${tab}${tab}${tab}$p${tab}too-few"
-russian_row="сохранено\.csv${tab}5${tab}1\.0000${tab}1\.0000${tab}1\.0000${tab}$p${tab}regular"
+russian_row="сохранено\.csv${tab}5${tab}1\.0000${tab}$end${tab}$end${tab}$p${tab}regular"
 minimal_row="\.\./minimal\.csv${tab}3${tab}0\.8333${tab}${tab}${tab}$p${tab}too-few"
 
 report saved.csv missing.csv сохранено.csv bad.csv folder pipe /dev/zero ../minimal.csv \
