@@ -15,6 +15,7 @@
 #include "application/display_guard.h"
 #include "application/early_start.h"
 #include "application/first_paint.h"
+#include "application/report_command.h"
 #include "application/vantrel_app.h"
 
 namespace vantrel {
@@ -52,6 +53,8 @@ std::optional<int> answer_command_line(const CommandLine& command, bool russian)
         const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
         return written ? 0 : 1;
     }
+    case CommandLine::Action::report:
+        return run_report(command.measurement_files, stdout, stderr);
     case CommandLine::Action::usage_error:
         std::fputs((usage_error_text(command, russian) + usage_text(russian)).c_str(), stderr);
         return 2;

@@ -78,6 +78,11 @@ void append_row(std::string& out, std::initializer_list<std::string> cells, char
 
 }  // namespace
 
+PhotoColumnHeaders photo_column_headers(bool english)
+{
+    return {headers(english).photo_x, headers(english).photo_y};
+}
+
 PointF photo_pixels(PointF working, int working_width, int working_height, int file_width,
                     int file_height)
 {

@@ -42,6 +42,15 @@ std::string results_text(const ChainResults& results, bool english);
 // reading's four figures.
 std::string results_csv(const ChainResults& results, bool english);
 
+// The headers of the CSV's columns of a point's position in the
+// photograph, in Russian or English. A saved file's points are found again
+// by them (measurement_file).
+struct PhotoColumnHeaders {
+    std::string_view x;
+    std::string_view y;
+};
+PhotoColumnHeaders photo_column_headers(bool english);
+
 // A CSV field, quoted when it holds a comma, a quote, a line break or
 // spaces at either end; quotes inside are doubled.
 std::string csv_field(std::string_view text);

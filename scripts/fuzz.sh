@@ -1,49 +1,98 @@
 #!/usr/bin/env bash
-# Fuzzes the picture decoding for a fixed time: builds the libFuzzer target
-# (clang, ASan + UBSan) in build-fuzz and runs it from the seed corpus in
-# tests/fuzz/corpus plus every earlier fault's input in
-# tests/fuzz/regressions. Usage: scripts/fuzz.sh [SECONDS] (default 120).
+# Fuzzes for a fixed time per target: builds the libFuzzer targets (clang,
+# ASan + UBSan) in build-fuzz and runs each one named (default: all) for
+# SECONDS (default 120) from its seeds:
+#   picture_fuzzer           the picture decoding; tests/fuzz/corpus plus
+#                            every earlier fault's input in tests/fuzz/regressions
+#   measurement_file_fuzzer  the measurement file reader of --report;
+#                            tests/fuzz/measurement_corpus
+# Usage: scripts/fuzz.sh [SECONDS] [TARGET]...
 #
-# The inputs it finds interesting are kept in build-fuzz/corpus for the next
-# run. A fault leaves its input in build-fuzz/artifacts and fails the run:
-# fix it, then add the input to tests/fuzz/regressions, which the normal
-# suite feeds to the decoder (tests/pictures/fuzz_inputs_test.cpp).
+# The inputs a target finds interesting are kept in build-fuzz/runs/TARGET/corpus
+# for the next run. A fault leaves its input in build-fuzz/runs/TARGET/artifacts
+# and fails the run: fix it, then add the input to the target's seeds (a
+# picture's to tests/fuzz/regressions, which the normal suite feeds to the
+# decoder: tests/pictures/fuzz_inputs_test.cpp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-120}
+if (($# > 0)); then shift; fi
+all_targets=(picture_fuzzer measurement_file_fuzzer)
+targets=("$@")
+if ((${#targets[@]} == 0)); then targets=("${all_targets[@]}"); fi
+for target in "${targets[@]}"; do
+  case " ${all_targets[*]} " in
+    *" $target "*) ;;
+    *) echo "fuzz.sh: no fuzz target $target (there are: ${all_targets[*]})" >&2; exit 2 ;;
+  esac
+done
 
 scripts/install_missing.sh clang libclang-rt-14-dev cmake ninja-build pkg-config libvips-dev \
   qt6-base-dev libqcustomplot-dev libgtest-dev
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DVANTREL_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target picture_fuzzer
+cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]}"
 
-mkdir -p build-fuzz/corpus build-fuzz/artifacts
-cp -n tests/fuzz/corpus/* tests/fuzz/regressions/* build-fuzz/corpus/
-# Crashes, hangs, leaks and running out of memory are faults; inputs that
-# were merely slow (libFuzzer keeps those too) are only listed.
-faults() { find build-fuzz/artifacts -type f ! -name 'slow-unit-*' | wc -l; }
-before=$(faults)
-slow_before=$(find build-fuzz/artifacts -name 'slow-unit-*' | wc -l)
-log=build-fuzz/fuzz.log
-# A slow input is one as large as the pixel limit allows, which takes a
-# while under the sanitizers; only past 90 s does it count as a hang. The
-# allocator's fill and per-input leak checks would slow every run down
-# several times; leaks are the sanitizer pass's job.
-status=0
-ASAN_OPTIONS=max_malloc_fill_size=0:detect_leaks=0 \
-  build-fuzz/tests/fuzz/picture_fuzzer build-fuzz/corpus \
-  -max_total_time="$seconds" -timeout=90 -rss_limit_mb=4096 -max_len=4096 -detect_leaks=0 \
-  -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/ >"$log" 2>&1 || status=$?
+# seeds TARGET: the folders the target's corpus starts from.
+seeds() {
+  case $1 in
+    picture_fuzzer) echo tests/fuzz/corpus tests/fuzz/regressions ;;
+    measurement_file_fuzzer) echo tests/fuzz/measurement_corpus ;;
+  esac
+}
+# limits TARGET: libFuzzer's bounds for the target's inputs. A slow picture
+# is one as large as the pixel limit allows, which takes a while under the
+# sanitizers; only past 90 s does it count as a hang. A measurement file
+# holds no such work: 10 s is a hang.
+limits() {
+  case $1 in
+    picture_fuzzer) echo -timeout=90 -rss_limit_mb=4096 -max_len=4096 ;;
+    measurement_file_fuzzer) echo -timeout=10 -rss_limit_mb=2048 -max_len=4096 ;;
+  esac
+}
 
-executions=$(awk '/stat::number_of_executed_units/ { print $2 }' "$log")
-slowest=$(awk '/stat::slowest_unit_time_sec/ { print $2 }' "$log")
-found=$(( $(faults) - before ))
-slow=$(( $(find build-fuzz/artifacts -name 'slow-unit-*' | wc -l) - slow_before ))
-echo "fuzzing: ${executions:-0} executions in ${seconds} s, $found fault(s) found," \
-  "$slow slow input(s) (slowest ${slowest:-?} s); log in $log"
-if ((status != 0 || found > 0)); then
-  grep -E '^(==[0-9]+==ERROR|SUMMARY|picture_fuzzer:)' "$log" | head -20 || true
-  echo "fuzzing found a fault; its input is in build-fuzz/artifacts"
-  exit 1
-fi
+# fuzz TARGET: runs it; prints its executions, their rate and what it found;
+# false when it found a fault.
+fuzz() {
+  local target=$1
+  local run=build-fuzz/runs/$target
+  mkdir -p "$run/corpus" "$run/artifacts"
+  local folder
+  for folder in $(seeds "$target"); do
+    find "$folder" -maxdepth 1 -type f -exec cp -n -t "$run/corpus" {} +
+  done
+  # Crashes, hangs, leaks and running out of memory are faults; inputs that
+  # were merely slow (libFuzzer keeps those too) are only listed.
+  local before slow_before
+  before=$(find "$run/artifacts" -type f ! -name 'slow-unit-*' | wc -l)
+  slow_before=$(find "$run/artifacts" -name 'slow-unit-*' | wc -l)
+  local log=$run/fuzz.log
+  # The allocator's fill and per-input leak checks would slow every run
+  # down several times; leaks are the sanitizer pass's job.
+  local status=0
+  # shellcheck disable=SC2046  # limits are separate words
+  ASAN_OPTIONS=max_malloc_fill_size=0:detect_leaks=0 \
+    "build-fuzz/tests/fuzz/$target" "$run/corpus" \
+    -max_total_time="$seconds" $(limits "$target") -detect_leaks=0 \
+    -print_final_stats=1 -artifact_prefix="$run/artifacts/" >"$log" 2>&1 || status=$?
+
+  local executions rate slowest found slow
+  executions=$(awk '/stat::number_of_executed_units/ { print $2 }' "$log")
+  rate=$(awk '/stat::average_exec_per_sec/ { print $2 }' "$log")
+  slowest=$(awk '/stat::slowest_unit_time_sec/ { print $2 }' "$log")
+  found=$(( $(find "$run/artifacts" -type f ! -name 'slow-unit-*' | wc -l) - before ))
+  slow=$(( $(find "$run/artifacts" -name 'slow-unit-*' | wc -l) - slow_before ))
+  echo "fuzzing $target: ${executions:-0} executions in ${seconds} s (${rate:-0}/s)," \
+    "$found fault(s) found, $slow slow input(s) (slowest ${slowest:-?} s); log in $log"
+  if ((status != 0 || found > 0)); then
+    grep -E "^(==[0-9]+==ERROR|SUMMARY|$target:)" "$log" | head -20 || true
+    echo "fuzzing $target found a fault; its input is in $run/artifacts"
+    return 1
+  fi
+}
+
+failed=0
+for target in "${targets[@]}"; do
+  fuzz "$target" || failed=1
+done
+exit "$failed"

@@ -5,7 +5,8 @@
 # Debian package. Then builds those and the widget tests again with
 # AddressSanitizer (leak checking included) and UndefinedBehaviorSanitizer in
 # build-asan and runs them there; any report fails the run. Last, the picture
-# decoding is fuzzed for two minutes (scripts/fuzz.sh, clang's libFuzzer).
+# decoding is fuzzed for 90 s and the measurement file reader for 30 s
+# (scripts/fuzz.sh, clang's libFuzzer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # xclip reads the clipboard in the end-to-end tests; locales has the sources
@@ -35,5 +36,6 @@ LSAN_OPTIONS=suppressions=$PWD/tests/lsan_suppressions.txt \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j2 --timeout 900 -R "$pattern"
 
-echo "== fuzzing the picture decoding (scripts/fuzz.sh)"
-scripts/fuzz.sh 120
+echo "== fuzzing the picture decoding and the measurement file reader (scripts/fuzz.sh)"
+scripts/fuzz.sh 90 picture_fuzzer
+scripts/fuzz.sh 30 measurement_file_fuzzer

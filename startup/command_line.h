@@ -16,20 +16,31 @@ struct ProgramOptions {
     bool operator==(const ProgramOptions&) const = default;
 };
 
-// `vantrel [OPTION]... [PICTURE]...`, read before anything needs a display.
+// `vantrel [OPTION]... [PICTURE]...` or `vantrel --report FILE...`, read
+// before anything needs a display.
 struct CommandLine {
-    enum class Action { run, help, version, usage_error };
+    enum class Action { run, help, version, report, usage_error };
     Action action = Action::run;
     ProgramOptions options;
+    // report only: the measurement files, as they were typed. They are
+    // read before anything changes the working directory, so relative
+    // names need not be made absolute, and the report names them as given.
+    std::vector<std::string> measurement_files;
+    // Whether --report was given: the names are measurement files.
+    bool report = false;
     // usage_error only: the argument that is not understood (an unknown
-    // option, or an empty picture name).
+    // option, or an empty name); empty with no_files.
     std::string bad_argument;
+    // usage_error only: --report was given without a file.
+    bool no_files = false;
 };
 
 // Reads the arguments after the program's name, left to right: the first
 // --help/-h or --version/-V decides unless an unknown option or an empty
-// name comes before it; after "--" every argument is a picture. A lone "-"
-// is a picture's name. Relative picture names are taken from `started_in`.
+// name comes before it; after "--" every argument is a name. A lone "-"
+// is a name. With --report anywhere before "--", every name is a
+// measurement file to report on; otherwise the names are pictures, and
+// relative ones are taken from `started_in`.
 CommandLine parse_command_line(const std::vector<std::string>& arguments,
                                const std::filesystem::path& started_in);
 

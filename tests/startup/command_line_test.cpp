@@ -17,8 +17,8 @@ struct ParseCase {
     std::string name;
     std::vector<std::string> arguments;
     Action action;
-    std::vector<std::string> pictures;  // for run
-    std::string bad_argument;           // for usage_error
+    std::vector<std::string> names;  // the pictures for run, the measurement files for report
+    std::string bad_argument;        // for usage_error
 };
 
 class ParseCommandLine : public ::testing::TestWithParam<ParseCase> {};
@@ -29,12 +29,14 @@ TEST_P(ParseCommandLine, GivesTheActionAndAbsolutePictures)
     const CommandLine command = parse_command_line(c.arguments, "/home/student/photos");
     EXPECT_EQ(command.action, c.action);
     EXPECT_EQ(command.bad_argument, c.bad_argument);
+    if (c.action == Action::report)
+        EXPECT_EQ(command.measurement_files, c.names);
     if (c.action != Action::run)
         return;  // the pictures are not used then
     std::vector<std::string> pictures;
     for (const auto& picture : command.options.pictures)
         pictures.push_back(picture.string());
-    EXPECT_EQ(pictures, c.pictures);
+    EXPECT_EQ(pictures, c.names);
 }
 
 void PrintTo(const ParseCase& c, std::ostream* out)
@@ -80,6 +82,20 @@ const ParseCase kParseCases[] = {
      {"/home/student/photos/--help", "/home/student/photos/-x.jpg"},
      ""},
     {"SecondDoubleDashIsAPicture", {"--", "--"}, Action::run, {"/home/student/photos/--"}, ""},
+    // Measurement files are read at once, from the folder the program was
+    // started in, and named in the report as they were typed.
+    {"Report", {"--report", "a.csv", "../b/./c.csv"}, Action::report, {"a.csv", "../b/./c.csv"}, ""},
+    {"ReportAfterTheNames", {"a.csv", "b.csv", "--report"}, Action::report, {"a.csv", "b.csv"}, ""},
+    {"ReportTwice", {"--report", "a.csv", "--report"}, Action::report, {"a.csv"}, ""},
+    {"DoubleDashInAReport", {"--report", "--", "-x.csv", "--help"}, Action::report,
+     {"-x.csv", "--help"}, ""},
+    {"ReportAfterDoubleDashIsAPicture", {"--", "--report"}, Action::run,
+     {"/home/student/photos/--report"}, ""},
+    {"ReportWithoutFiles", {"--report"}, Action::usage_error, {}, ""},
+    {"ReportWithOnlyADoubleDash", {"--report", "--"}, Action::usage_error, {}, ""},
+    {"HelpInAReport", {"--report", "a.csv", "--help"}, Action::help, {}, ""},
+    {"UnknownOptionInAReport", {"--report", "--csv", "a.csv"}, Action::usage_error, {}, "--csv"},
+    {"ReportWithAValue", {"--report=a.csv"}, Action::usage_error, {}, "--report=a.csv"},
     {"PicturesInOrder", {"b.jpg", "a.jpg", "b.jpg"}, Action::run,
      {"/home/student/photos/b.jpg", "/home/student/photos/a.jpg", "/home/student/photos/b.jpg"}, ""},
 };
@@ -132,6 +148,12 @@ TEST(CommandLineTexts, SayWhatWentWrongInOneLine)
     CommandLine empty;
     empty.action = Action::usage_error;
     EXPECT_EQ(usage_error_text(empty, false), "vantrel: empty picture name\n");
+    const CommandLine empty_file = parse_command_line({"--report", "a.csv", ""}, "/");
+    EXPECT_EQ(usage_error_text(empty_file, false), "vantrel: empty file name\n");
+    const CommandLine no_file = parse_command_line({"--report"}, "/");
+    EXPECT_EQ(usage_error_text(no_file, false), "vantrel: --report needs at least one measurement file\n");
+    EXPECT_EQ(usage_error_text(no_file, true),
+              "vantrel: для --report нужен хотя бы один файл измерений\n");
 }
 
 TEST(CommandLineTexts, HelpStartsWithTheUsageAndNamesEveryOption)
@@ -139,11 +161,13 @@ TEST(CommandLineTexts, HelpStartsWithTheUsageAndNamesEveryOption)
     for (bool russian : {false, true}) {
         const std::string help = help_text(russian);
         EXPECT_TRUE(help.starts_with(usage_text(russian))) << help;
-        for (const char* option : {"--help", "-h", "--version", "-V", "--"})
+        for (const char* option : {"--help", "-h", "--version", "-V", "--report", "--"})
             EXPECT_NE(help.find(option), std::string::npos) << option;
         EXPECT_TRUE(help.ends_with("\n"));
     }
-    EXPECT_EQ(usage_text(false), "Usage: vantrel [OPTION]... [PICTURE]...\n");
+    EXPECT_TRUE(usage_text(false).starts_with("Usage: vantrel [OPTION]... [PICTURE]...\n"));
+    for (bool russian : {false, true})
+        EXPECT_NE(usage_text(russian).find("vantrel --report "), std::string::npos);
     EXPECT_EQ(version_text(), "vantrel " VANTREL_VERSION "\n");
 }
 

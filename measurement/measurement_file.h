@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "measurement/point.h"
+
+namespace vantrel {
+
+// Bounds on a measurement file read back: far beyond any chain clicked by
+// hand (a saved point is one row of about 200 bytes), and small enough that
+// reading and judging the largest file takes seconds, not minutes.
+constexpr std::size_t kMostMeasurementFileBytes = std::size_t{64} << 20;
+constexpr std::size_t kMostMeasurementPoints = 100'000;
+
+// A chain read back from a file, or why there is none.
+struct MeasurementPoints {
+    std::vector<PointF> points;  // in the photograph's pixels, in row order
+    std::string problem;         // empty when the points make a chain
+};
+
+// The points of a CSV file such as "Сохранить результаты" writes
+// (results_csv), or of any CSV whose header row names the columns of x and
+// y in the photograph in either of the program's languages. UTF-8, with or
+// without a byte-order mark; CRLF or LF. Each record after the header is a
+// point; its other columns are ignored, and a record with neither
+// coordinate (a blank line, or the row of a saved chain with no points)
+// gives none. A chain has 2 to kMostMeasurementPoints points, not all at one
+// place (its P would be undefined), and comes from at most
+// kMostMeasurementFileBytes of text.
+MeasurementPoints read_measurement_points(std::string_view text);
+
+// The Euclidean length of every segment, from each point to the next.
+std::vector<double> segment_lengths(const std::vector<PointF>& points);
+
+}  // namespace vantrel
