@@ -9,6 +9,7 @@
 #include "measurement/reading_texts.h"
 #include "measurement/statistics.h"
 #include "test_support.h"
+#include "workspace/photograph_points.h"
 
 namespace vantrel {
 namespace {
@@ -65,38 +66,34 @@ TEST(TheoryExample, QuotesTheProgramsOwnFiguresForTheDemonstration)
     ASSERT_EQ(s.chain().lengths().size(), 14u);
     ASSERT_TRUE(s.results().reading() && s.results().reading()->interval && s.results().reading()->chance_band && s.results().reading()->p_value);
     const CoefficientFigures& f = *s.results().reading();
-    EXPECT_EQ(rig.ui.coef, format_value(f.coef));
+    ASSERT_TRUE(f.random_median);
+    EXPECT_EQ(f.coef, chain_statistics(photograph_lengths(s.chain(), s.picture())).coef);
 
     for (const bool english : {true, false}) {
         const std::string html = theory_text(english ? "en" : "ru");
         const auto number = [english](double value) { return format_number(value, 4, !english, true); };
-        const std::string coef = number(f.coef);
-        const std::vector<std::string> quoted = english
-            ? std::vector<std::string>{
-                  "the 14 rescaled lengths are " + listed(s.chain().lengths(), " and ") + " pixels",
-                  "<td>" + coef + "</td>",
-                  "from " + number(f.interval->low) + " to " + number(f.interval->high),
-                  "chance band for 14 segments</td><td>from " + number(f.chance_band->low) +
-                      " to " + number(f.chance_band->high),
-                  number(*f.p_value) + ": none of the 2,000 random chains reached " + coef,
-                  verdict_sentence(f.verdict, true),
-              }
-            : std::vector<std::string>{
-                  "14 масштабированных длин равны " + listed(s.chain().lengths(), " и ") + " пикселю",
-                  "<td>" + coef + "</td>",
-                  "от " + number(f.interval->low) + " до " + number(f.interval->high),
-                  "полоса случайности для 14 отрезков</td><td>от " + number(f.chance_band->low) +
-                      " до " + number(f.chance_band->high),
-                  number(*f.p_value) + ": ни одна из 2000 не достигла " + coef,
-                  verdict_sentence(f.verdict, false),
-              };
+        const std::string range = english ? " to " : " до ";
+        const std::vector<std::string> quoted{
+            english ? "the 14 rescaled lengths are " + listed(s.chain().lengths(), " and ") + " pixels"
+                    : "14 масштабированных длин равны " + listed(s.chain().lengths(), " и ") + " пикселю",
+            "<td>" + number(s.results().coef()) + "</td>",
+            "<td>" + number(f.coef) + "</td>",
+            "<td>" + (english ? std::string("from ") : std::string("от ")) + number(f.interval->low) +
+                range + number(f.interval->high) + "</td>",
+            "<td>" + number(*f.random_median) + "</td>",
+            "<td>" + (english ? std::string("from ") : std::string("от ")) + number(f.chance_band->low) +
+                range + number(f.chance_band->high) + "</td>",
+            "<td>" + format_p_value(*f.p_value, !english, true) + "</td>",
+            "<td>" + verdict_sentence(f.verdict, english) + "</td>",
+        };
         for (const std::string& text : quoted)
             EXPECT_NE(html.find(text), std::string::npos) << (english ? "en" : "ru") << ": " << text;
     }
-    // What the example says of them holds: no random chain reached P.
-    EXPECT_EQ(*f.p_value, 0.0);
+    // What the example says of them holds: far more regular than random,
+    // the whole interval far above the mark for random chains.
+    EXPECT_LT(*f.p_value, 0.001);
     EXPECT_EQ(f.verdict, Verdict::regular_strong);
-    EXPECT_GT(f.interval->low, f.chance_band->high);
+    EXPECT_GT(f.interval->low, *f.random_median + 0.25);
 }
 
 }  // namespace
