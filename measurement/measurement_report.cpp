@@ -72,7 +72,8 @@ std::string report_row(std::string_view file, const CoefficientFigures& figures)
     const auto& interval = figures.interval;
     return one_line(file) + '\t' + std::to_string(figures.segments) + '\t' + figure(figures.coef) +
            '\t' + (interval ? figure(interval->low) : "") + '\t' +
-           (interval ? figure(interval->high) : "") + '\t' + figure(figures.p_value) + '\t' +
+           (interval ? figure(interval->high) : "") + '\t' +
+           (figures.p_value ? format_p_value(*figures.p_value, false, false) : "") + '\t' +
            std::string(reading_word(figures.verdict)) + '\n';
 }
 

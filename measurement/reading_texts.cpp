@@ -171,8 +171,8 @@ std::vector<ReadingRow> reading_rows(const CoefficientFigures& figures, bool eng
     return {
         {english ? "95 % interval of the coefficient" : "95-процентный интервал коэффициента",
          range(figures.interval)},
-        {english ? "Random placement, 2.5th to 97.5th percentile"
-                 : "Случайное расположение, 2,5-й и 97,5-й процентили",
+        {english ? "Random placement, central 95 %"
+                 : "Случайное расположение, центральные 95 %",
          range(figures.chance_band)},
         {english ? "p-value against random placement (two-sided)"
                  : "p-значение (гипотеза случайного расположения, двусторонний тест)",

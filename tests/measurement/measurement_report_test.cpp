@@ -131,14 +131,17 @@ TEST_P(ReportLineOfText, IsARowOrAFailure)
 
 // The interval and the p-value are whatever the coefficient's reading makes
 // of the lengths; here they need only be figures where they exist. Lengths
-// 10, 20, 30: mean 20, variance 200/3, P = 1 - 1/6.
+// 10, 20, 30: mean 20, variance 200/3, P = 1 - 1/6, which three random
+// gaps often reach: a test, but no interval below five segments.
 const LineCase kLineCases[] = {
     {"KnownChainAlongALine", kHeader + "0,0\n10,0\n30,0\n60,0\n",
-     R"(m\.csv\t3\t0\.8333\t\t\t[01]\.\d{4}\ttoo-few\n)", ""},
+     R"(m\.csv\t3\t0\.8333\t\t\t[01]\.\d{4}\trandom\n)", ""},
     {"SameChainTurnedAndMoved", kHeader + "100,100\n106,108\n118,124\n136,148\n",
-     R"(m\.csv\t3\t0\.8333\t\t\t[01]\.\d{4}\ttoo-few\n)", ""},
+     R"(m\.csv\t3\t0\.8333\t\t\t[01]\.\d{4}\trandom\n)", ""},
     // Lengths 5, 5, 10: mean 20/3, variance 50/9, P = 1 - 1/8.
-    {"Diagonals", kHeader + "0,0\n3,4\n6,8\n0,0\n", R"(m\.csv\t3\t0\.8750\t\t\t[01]\.\d{4}\ttoo-few\n)", ""},
+    {"Diagonals", kHeader + "0,0\n3,4\n6,8\n0,0\n", R"(m\.csv\t3\t0\.8750\t\t\t[01]\.\d{4}\trandom\n)", ""},
+    // Two segments: too few for a test, so no p-value either.
+    {"TwoSegments", kHeader + "0,0\n10,0\n30,0\n", R"(m\.csv\t2\t0\.8889\t\t\t\ttoo-few\n)", ""},
     // From five segments on there is an interval; equal lengths are as
     // regular as a chain can be.
     {"EvenChainOfFiveSegments", kHeader + "0,0\n10,0\n20,0\n30,0\n40,0\n50,0\n",

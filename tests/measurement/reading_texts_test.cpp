@@ -92,8 +92,9 @@ CoefficientFigures regular_figures()
     f.segments = 14;
     f.coef = 0.86944;
     f.interval = Range{0.77189, 0.94711};
-    f.chance_band = Range{-0.65461, 0.60121};
-    f.p_value = 0.0;
+    f.chance_band = Range{-0.90671, 0.67296};
+    f.random_median = 0.21481;
+    f.p_value = 2.0 / 100001.0;  // the smallest there is: rounded up, not to 0
     f.verdict = Verdict::regular_strong;
     return f;
 }
@@ -104,15 +105,15 @@ TEST(ReadingRows, GiveTheFourFiguresLabelledInEachLanguage)
     EXPECT_EQ(reading_rows(f, true),
               (std::vector<ReadingRow>{
                   {"95 % interval of the coefficient", "[0.7719, 0.9471]"},
-                  {"Random placement, 5th to 95th percentile", "[-0.6546, 0.6012]"},
-                  {"p-value against random placement", "0.0000"},
+                  {"Random placement, central 95 %", "[-0.9067, 0.6730]"},
+                  {"p-value against random placement (two-sided)", "0.0001"},
                   {"Reading", "More regular than random placement (p < 0.01)"},
               }));
     EXPECT_EQ(reading_rows(f, false),
               (std::vector<ReadingRow>{
                   {"95-процентный интервал коэффициента", "[0.7719, 0.9471]"},
-                  {"Случайное расположение, 5-й и 95-й процентили", "[-0.6546, 0.6012]"},
-                  {"p-значение (гипотеза случайного расположения)", "0.0000"},
+                  {"Случайное расположение, центральные 95 %", "[-0.9067, 0.6730]"},
+                  {"p-значение (гипотеза случайного расположения, двусторонний тест)", "0.0001"},
                   {"Вывод", "Регулярнее случайного расположения (p < 0.01)"},
               }));
 }
@@ -143,16 +144,17 @@ TEST(ReadingTexts, DescribeTheScaleAndItsFiguresInWords)
     EXPECT_EQ(display.russian.accessible_name,
               "Шкала коэффициента. Регулярнее случайного расположения (p < 0,01)");
     EXPECT_EQ(display.english.accessible_description,
-              "Scale from −1, clustered, through 0, random, to 1, even. The coefficient is 0.87, "
-              "with a 95 % interval from 0.77 to 0.95. For chains of 14 segments with the "
-              "features placed at random, 90 % of coefficients lie between −0.65 and 0.60. "
-              "p-value 0.0000: the share of such random chains with a coefficient of at least "
-              "0.87.");
+              "Scale from −1, clustered, to 1, even. The coefficient is 0.87, with a 95 % interval "
+              "from 0.77 to 0.95. For chains of 14 segments with the features placed at random, "
+              "the coefficient is typically 0.21 (the mark “random”), and 95 % of them lie between "
+              "−0.91 and 0.67. p-value 0.0001: how rarely random chains lie as far out on this "
+              "side, counted for both sides.");
     EXPECT_EQ(display.russian.accessible_description,
-              "Шкала от −1 (скученно) через 0 (случайно) до 1 (равномерно). Коэффициент 0,87, "
-              "95-процентный интервал от 0,77 до 0,95. Для цепочек из 14 отрезков со случайно "
-              "расположенными элементами 90 % коэффициентов лежат между −0,65 и 0,60. "
-              "p-значение 0,0000 — доля таких случайных цепочек с коэффициентом не меньше 0,87.");
+              "Шкала от −1 (скученно) до 1 (равномерно). Коэффициент 0,87, 95-процентный интервал "
+              "от 0,77 до 0,95. Для цепочек из 14 отрезков со случайно расположенными элементами "
+              "коэффициент обычно около 0,21 (отметка «случайно»), и 95 % из них лежат между "
+              "−0,91 и 0,67. p-значение 0,0001 — насколько редко случайные цепочки лежат так же "
+              "далеко с этой стороны, с учётом обеих сторон.");
     EXPECT_EQ(display.texts(true).even, "even");
     EXPECT_EQ(display.texts(false).clustered, "скученно");
     EXPECT_EQ(display.texts(false).random, "случайно");
@@ -173,6 +175,23 @@ TEST(ReadingTexts, SayWhenThereIsNoIntervalOrThePointIsOffTheScale)
     EXPECT_NE(russian.find("из 21 отрезка "), std::string::npos) << russian;
     EXPECT_NE(english.find("−5.08, beyond the clustered end"), std::string::npos) << english;
     EXPECT_NE(english.find("no interval"), std::string::npos) << english;
+
+    f.interval = Range{-1.7, -0.2};
+    EXPECT_NE(reading_texts(f, true).accessible_description.find(
+                  "interval from −1.70 to −0.20, which runs past the clustered end"),
+              std::string::npos);
+    EXPECT_NE(reading_texts(f, false).accessible_description.find(
+                  "от −1,70 до −0,20, он выходит за скученный край"),
+              std::string::npos);
+}
+
+TEST(PValues, AreRoundedUpToFourDecimals)
+{
+    EXPECT_EQ(format_p_value(2.0 / 100001.0, false, false), "0.0001");
+    EXPECT_EQ(format_p_value(0.0123, true, true), "0,0123");
+    EXPECT_EQ(format_p_value(0.01231, false, false), "0.0124");
+    EXPECT_EQ(format_p_value(0.05, false, false), "0.0500");
+    EXPECT_EQ(format_p_value(1.0, false, false), "1.0000");
 }
 
 TEST(ReadingTexts, SayNothingWithoutACoefficient)

@@ -28,7 +28,7 @@ report() {
 {
   printf '\xEF\xBB\xBF'
   printf '%s\r\n' \
-    'Picture,Number of points,Point,x in the photograph (px),y in the photograph (px),Segment,Length on the canvas (px),Rescaled length,Variance,Mean,Periodicity coefficient,95 % interval of the coefficient,"Random placement, 5th to 95th percentile",p-value against random placement,Reading' \
+    'Picture,Number of points,Point,x in the photograph (px),y in the photograph (px),Segment,Length on the canvas (px),Rescaled length,Variance,Mean,Periodicity coefficient,95 % interval of the coefficient,"Random placement, central 95 %","p-value against random placement (two-sided)",Reading' \
     '"pics/stem, left.jpg",4,1,0.00,0.00,1,50.0000,50,5.5556,6.6667,0.8750,—,"[-0.4651, 0.9091]",0.3000,Too few segments to judge' \
     '"pics/stem, left.jpg",4,2,30.00,40.00,2,50.0000,50,5.5556,6.6667,0.8750,—,"[-0.4651, 0.9091]",0.3000,Too few segments to judge' \
     '"pics/stem, left.jpg",4,3,30.00,90.00,3,100.0000,100,5.5556,6.6667,0.8750,—,"[-0.4651, 0.9091]",0.3000,Too few segments to judge' \
@@ -73,9 +73,9 @@ check_rows() {
 # of the lengths; here they need only be figures.
 p='[01]\.[0-9]{4}'
 end='-?[0-9]\.[0-9]{4}'
-saved_row="saved\.csv${tab}3${tab}0\.8750${tab}${tab}${tab}$p${tab}too-few"
+saved_row="saved\.csv${tab}3${tab}0\.8750${tab}${tab}${tab}$p${tab}random"
 russian_row="сохранено\.csv${tab}5${tab}1\.0000${tab}$end${tab}$end${tab}$p${tab}regular"
-minimal_row="\.\./minimal\.csv${tab}3${tab}0\.8333${tab}${tab}${tab}$p${tab}too-few"
+minimal_row="\.\./minimal\.csv${tab}3${tab}0\.8333${tab}${tab}${tab}$p${tab}random"
 
 report saved.csv missing.csv сохранено.csv bad.csv folder pipe /dev/zero ../minimal.csv \
   "$data/pics/river_stones.png"

@@ -56,18 +56,22 @@ def prose_number(text):
     return float(text.replace(",", ".").replace("\u2212", "-"))
 
 
-def reading_rows(description):
+def reading_rows(description, name):
     """The clipboard's reading rows for a chain of fewer than five segments,
-    with the chance band and p-value the scale's description gives in words
-    (two and four decimals): no interval, and too few segments to judge."""
+    with the chance band the scale's description gives in words (two
+    decimals) and its p-value and sentence: no interval; from three segments
+    on a p-value (four decimals, as copied) and a verdict."""
     band = re.search(r"между (\S+) и (\S+)\.", description)
+    check(band, f"no chance band in the reading's description {description!r}")
     p_value = re.search(r"p-значение (\S+) ", description)
-    check(band and p_value, f"no chance band or p-value in the reading's description {description!r}")
+    sentence = name.removeprefix("Шкала коэффициента. ")
+    check(sentence != name, f"no sentence in the reading's name {name!r}")
+    p_row = "p-значение (гипотеза случайного расположения, двусторонний тест)\t"
     return ["95-процентный интервал коэффициента\t—",
-            ("Случайное расположение, 5-й и 95-й процентили",
+            ("Случайное расположение, центральные 95 %",
              (prose_number(band.group(1)), prose_number(band.group(2))), 0.005),
-            ("p-значение (гипотеза случайного расположения)", (prose_number(p_value.group(1)),), 0.00005),
-            "Вывод\tСлишком мало отрезков для вывода"]
+            p_row + (p_value.group(1).replace(",", ".") if p_value else "—"),
+            "Вывод\t" + sentence.replace("0,0", "0.0")]
 
 
 def row_matches(row, expected):
@@ -158,7 +162,8 @@ def test_edit_undo_start_copy(binary, data):
 
         reading = wait_for(lambda: program.view().reading, 15, "the coefficient's reading beside the values")
         press("ctrl+c")
-        table = expected_table(chain, width, values, reading_rows(reading.acc.get_description() or ""))
+        table = expected_table(chain, width, values, reading_rows(reading.acc.get_description() or "",
+                                                                  reading.acc.get_name() or ""))
         wait_for_table(table)
 
         # Ctrl+Z after Start: the editable chain, zeros, "Старт".

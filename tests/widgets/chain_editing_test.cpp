@@ -413,18 +413,15 @@ void ChainEditingTest::copyPutsTheTableOnTheClipboard()
     QCOMPARE(lines.at(3), QStringLiteral("Среднее\t") + menu_->mean_box()->text().trimmed());
     QCOMPARE(lines.at(4), QStringLiteral("Коэф-т периодичности\t") + menu_->coef_box()->text().trimmed());
     // The reading after the values: two segments are too few for an
-    // interval; the chance band and p-value are figures; the reading is
+    // interval and for a test; the chance band is a figure; the reading is
     // the sentence on the scale.
     QCOMPARE(lines.at(5), QStringLiteral("95-процентный интервал коэффициента\t—"));
-    QVERIFY2(QRegularExpression(QStringLiteral("^Случайное расположение, 5-й и 95-й процентили\t"
+    QVERIFY2(QRegularExpression(QStringLiteral("^Случайное расположение, центральные 95 %\t"
                                                "\\[-?\\d+\\.\\d{4}, -?\\d+\\.\\d{4}\\]$"))
                  .match(lines.at(6))
                  .hasMatch(),
              qPrintable(lines.at(6)));
-    QVERIFY2(QRegularExpression(QStringLiteral("^p-значение \\(гипотеза случайного расположения\\)\t[01]\\.\\d{4}$"))
-                 .match(lines.at(7))
-                 .hasMatch(),
-             qPrintable(lines.at(7)));
+    QCOMPARE(lines.at(7), QStringLiteral("p-значение (гипотеза случайного расположения, двусторонний тест)\t—"));
     QCOMPARE(lines.at(8), QStringLiteral("Вывод\t") + menu_->reading_scale()->sentence());
     QCOMPARE(lines.at(8), QStringLiteral("Вывод\tСлишком мало отрезков для вывода"));
     QCOMPARE(lines.at(9), QString());
@@ -462,8 +459,8 @@ void ChainEditingTest::saveResultsWritesTheCsvChosenInTheDialog()
     QCOMPARE(rows.size(), 4);  // the header, two points, and the empty end
     QVERIFY2(rows[0].endsWith(QStringLiteral(",Дисперсия,Среднее,Коэф-т периодичности,"
                                              "95-процентный интервал коэффициента,"
-                                             "\"Случайное расположение, 5-й и 95-й процентили\","
-                                             "p-значение (гипотеза случайного расположения),Вывод")),
+                                             "\"Случайное расположение, центральные 95 %\","
+                                             "\"p-значение (гипотеза случайного расположения, двусторонний тест)\",Вывод")),
              qPrintable(rows[0]));
     // The values as the boxes show them, then the reading: one segment.
     const QString values = QStringLiteral(",%1,%2,%3,—,")

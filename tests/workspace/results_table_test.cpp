@@ -105,7 +105,7 @@ TEST(ResultsText, AfterACalculationTheValuesAsTheBoxesShowThemAndTheReading)
                          "Mean\t" + trimmed(rig.ui.mean),
                          "Periodicity coefficient\t" + trimmed(rig.ui.coef),
                          "95 % interval of the coefficient\t—",
-                         "Random placement, 2.5th to 97.5th percentile\t" + range_text(*figures.chance_band),
+                         "Random placement, central 95 %\t" + range_text(*figures.chance_band),
                          "p-value against random placement (two-sided)\t" + format_p_value(*figures.p_value, false, false),
                          "Reading\tNot distinguishable from random placement",
                          "",
@@ -130,7 +130,7 @@ TEST(ResultsText, TheReadingInRussianWithAnInterval)
     ASSERT_GT(lines.size(), 9u);
     EXPECT_EQ(lines[4], "Коэф-т периодичности\t" + trimmed(rig.ui.coef));
     EXPECT_EQ(lines[5], "95-процентный интервал коэффициента\t" + range_text(*figures.interval));
-    EXPECT_EQ(lines[6], "Случайное расположение, 2,5-й и 97,5-й процентили\t" + range_text(*figures.chance_band));
+    EXPECT_EQ(lines[6], "Случайное расположение, центральные 95 %\t" + range_text(*figures.chance_band));
     EXPECT_EQ(lines[7], "p-значение (гипотеза случайного расположения, двусторонний тест)\t" +
                             format_p_value(*figures.p_value, false, false));
     // The scale's sentence, with a decimal point as every number copied has.
@@ -204,7 +204,7 @@ TEST(ResultsCsv, OneRowPerPointWithItsPlaceInThePhotograph)
                         "Изображение,Число точек,Точка,x на снимке (пикс.),y на снимке (пикс.),Отрезок,"
                         "Длина на холсте (пикс.),Длина после масштабирования,Дисперсия,Среднее,"
                         "Коэф-т периодичности,95-процентный интервал коэффициента,"
-                        "\"Случайное расположение, 2,5-й и 97,5-й процентили\","
+                        "\"Случайное расположение, центральные 95 %\","
                         "\"p-значение (гипотеза случайного расположения, двусторонний тест)\",Вывод",
                         "pics/flower.jpg,4,1,4.53,4.53,1,50.0000,341" + values,
                         "pics/flower.jpg,4,2,6.03,6.53,2,0.0000,0" + values,
@@ -244,7 +244,7 @@ TEST(ResultsCsv, BeforeACalculationAndWithoutPoints)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], "Picture,Number of points,Point,x in the photograph (px),y in the photograph (px),"
                        "Segment,Length on the canvas (px),Rescaled length,Variance,Mean,Periodicity coefficient,"
-                       "95 % interval of the coefficient,\"Random placement, 2.5th to 97.5th percentile\","
+                       "95 % interval of the coefficient,\"Random placement, central 95 %\","
                        "p-value against random placement (two-sided),Reading");
     EXPECT_EQ(rows[1], "pics/flower.jpg,0,,,,,,,,,,,,,");
     rig.click(100, 100);
