@@ -81,8 +81,6 @@ TEST(TheoryExample, QuotesTheProgramsOwnFiguresForTheDemonstration)
             "<td>" + (english ? std::string("from ") : std::string("от ")) + number(f.interval->low) +
                 range + number(f.interval->high) + "</td>",
             "<td>" + number(*f.random_median) + "</td>",
-            "<td>" + (english ? std::string("from ") : std::string("от ")) + number(f.chance_band->low) +
-                range + number(f.chance_band->high) + "</td>",
             "<td>" + format_p_value(*f.p_value, !english, true) + "</td>",
             "<td>" + verdict_sentence(f.verdict, english) + "</td>",
         };
