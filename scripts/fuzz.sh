@@ -26,14 +26,16 @@ faults() { find build-fuzz/artifacts -type f ! -name 'slow-unit-*' | wc -l; }
 before=$(faults)
 slow_before=$(find build-fuzz/artifacts -name 'slow-unit-*' | wc -l)
 log=build-fuzz/fuzz.log
-# A slow input is one as large as the pixel limit allows, which takes a
-# while under the sanitizers; only past 90 s does it count as a hang. The
-# allocator's fill and per-input leak checks would slow every run down
-# several times; leaks are the sanitizer pass's job.
+# The target decodes within a small pixel budget (picture_fuzzer.cpp), so no
+# input should take a second even under the sanitizers: one past 2 s is
+# listed as slow, one past 10 s is a hang. Inputs that run faster are
+# picked more often. The allocator's fill and per-input leak checks would
+# slow every run down several times; leaks are the sanitizer pass's job.
 status=0
 ASAN_OPTIONS=max_malloc_fill_size=0:detect_leaks=0 \
   build-fuzz/tests/fuzz/picture_fuzzer build-fuzz/corpus \
-  -max_total_time="$seconds" -timeout=90 -rss_limit_mb=4096 -max_len=4096 -detect_leaks=0 \
+  -max_total_time="$seconds" -timeout=10 -report_slow_units=2 -entropic_scale_per_exec_time=1 \
+  -rss_limit_mb=4096 -max_len=4096 -detect_leaks=0 \
   -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/ >"$log" 2>&1 || status=$?
 
 executions=$(awk '/stat::number_of_executed_units/ { print $2 }' "$log")
