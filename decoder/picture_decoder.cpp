@@ -2,6 +2,7 @@
 // file that talks to libvips; everything else sees plain Picture buffers.
 
 #include "pictures/decoder_interface.h"
+#include "decoder/picture_decoder.h"
 #include "decoder/format_modules.h"
 #include "decoder/loader_policy.h"
 #include "pictures/lanczos.h"
@@ -136,12 +137,12 @@ struct Opened {
     }
 };
 
-// Opens the file and reads its header only, refusing pictures too large to
-// decode before a single pixel is touched. Anything but a regular file is
+// Opens the file and reads its header only, refusing pictures of more than
+// max_pixels before a single pixel is touched. Anything but a regular file is
 // refused before it is opened (a pipe would block, a device never end).
 // Reading from the checked descriptor rather than the file name also keeps
 // names ending in "[...]" from being read as load options.
-Opened open_checked(const std::string& path) {
+Opened open_checked(const std::string& path, long long max_pixels) {
     start_vips();
     auto file = std::make_unique<PictureFile>(path);
     if (!readable_without_modules(file->descriptor())) {
@@ -160,11 +161,11 @@ Opened open_checked(const std::string& path) {
         const VImage header = VImage::new_from_source(
             o.source, "", VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL));
         const long long pixels = static_cast<long long>(header.width()) * header.height();
-        if (pixels > kMaxPicturePixels) {
+        if (pixels > max_pixels) {
             throw PictureError(path, "the picture claims " + std::to_string(header.width()) +
                                          " x " + std::to_string(header.height()) +
                                          " pixels, more than " +
-                                         std::to_string(kMaxPicturePixels) + " allowed");
+                                         std::to_string(max_pixels) + " allowed");
         }
         o.stored_width = header.width();
         o.stored_height = header.height();
@@ -425,9 +426,18 @@ void start_decoder() {
 }
 
 Picture decode_working_copy_now(const std::string& path, int max_side, std::stop_token stop) {
+    return decode_working_copy_within(path, max_side, std::move(stop), kMaxPicturePixels);
+}
+
+Picture load_stretched_now(const std::string& path, int width, int height, Alpha alpha) {
+    return load_stretched_within(path, width, height, alpha, kMaxPicturePixels);
+}
+
+Picture decode_working_copy_within(const std::string& path, int max_side, std::stop_token stop,
+                                   long long max_pixels) {
     if (max_side < 1) throw std::invalid_argument("max_side must be at least 1");
     if (stop.stop_requested()) throw DecodeCancelled(path);
-    const Opened opened = open_checked(path);
+    const Opened opened = open_checked(path, max_pixels);
     return guarded(
         path,
         [&] {
@@ -443,9 +453,10 @@ Picture decode_working_copy_now(const std::string& path, int max_side, std::stop
         stop);
 }
 
-Picture load_stretched_now(const std::string& path, int width, int height, Alpha alpha) {
+Picture load_stretched_within(const std::string& path, int width, int height, Alpha alpha,
+                              long long max_pixels) {
     require_stretch_size(width, height);
-    const Opened opened = open_checked(path);
+    const Opened opened = open_checked(path, max_pixels);
     return guarded(path, [&] {
         if (opened.jpeg) {
             // JPEG has no transparency; decode as stored, turn at the end.

@@ -40,13 +40,14 @@ seeds() {
     measurement_file_fuzzer) echo tests/fuzz/measurement_corpus ;;
   esac
 }
-# limits TARGET: libFuzzer's bounds for the target's inputs. A slow picture
-# is one as large as the pixel limit allows, which takes a while under the
-# sanitizers; only past 90 s does it count as a hang. A measurement file
-# holds no such work: 10 s is a hang.
+# limits TARGET: libFuzzer's bounds for the target's inputs. The picture
+# target decodes within a small pixel budget (picture_fuzzer.cpp), so no
+# input should take a second even under the sanitizers: one past 2 s is
+# listed as slow, one past 10 s is a hang, and inputs that run faster are
+# picked more often. A measurement file holds no such work: 10 s is a hang.
 limits() {
   case $1 in
-    picture_fuzzer) echo -timeout=90 -rss_limit_mb=4096 -max_len=4096 ;;
+    picture_fuzzer) echo -timeout=10 -report_slow_units=2 -entropic_scale_per_exec_time=1 -rss_limit_mb=4096 -max_len=4096 ;;
     measurement_file_fuzzer) echo -timeout=10 -rss_limit_mb=2048 -max_len=4096 ;;
   esac
 }

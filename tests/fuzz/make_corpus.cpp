@@ -70,8 +70,16 @@ int main(int argc, char** argv)
     save(turned, dir + "orientation6.jpg", VImage::option()->set("Q", 50), true);
     save(quadrants(1, 1, 3), dir + "dot.jpg");
     save(quadrants(17, 1, 3), dir + "row.jpg", VImage::option()->set("Q", 50));
+    // Within the fuzzer's pixel budget, yet twelve strips of the streaming
+    // stretch tall (a whole number of them, so the last one comes empty),
+    // stretched to an odd working width (27 x 256) and shrunk to 1/4 on load
+    // for the 9 x 9 decode.
+    save(quadrants(40, 384, 3), dir + "tall.jpg", VImage::option()->set("Q", 50));
 
     save(rgb, dir + "rgb.png");
+    // Wide enough that the stretch of its working copy runs on more than one
+    // thread, and still within the fuzzer's pixel budget.
+    save(quadrants(256, 60, 3), dir + "wide.png");
     save(quadrants(8, 6, 4), dir + "palette_alpha.png", VImage::option()->set("palette", true));
     save(rgb.cast(VIPS_FORMAT_USHORT).linear(257, 0).cast(VIPS_FORMAT_USHORT)
              .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_RGB16)),

@@ -3,6 +3,13 @@
 // pixel limit, the decode into a working copy and its stretch to a canvas,
 // and the decode straight to a small size that the cursor takes.
 //
+// Every input is decoded within a budget far below the program's own limits
+// (kBudget below). A header of a few bytes may claim up to the program's
+// 178,956,970 pixels, all of which are decoded and resampled: under the
+// sanitizers that takes seconds, and a few million pixels take about one.
+// Inputs over the budget meet the pixel limit's refusal instead, which must
+// be a clean PictureError; a picture decoded from one is a fault.
+//
 // Built with clang, ASan and UBSan in its own build folder; see
 // scripts/fuzz.sh.
 
@@ -16,13 +23,28 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <stop_token>
 #include <string>
+#include <utility>
 
 #include "tests/fuzz/picture_input.h"
+#include "decoder/picture_decoder.h"
 #include "pictures/decoder_interface.h"
 #include "pictures/picture_io.h"
 
 namespace {
+
+// What each input is decoded within. Under the sanitizers the decode and the
+// program's own stretch cost up to some 30 microseconds a pixel (most for
+// pictures one pixel high or wide; a 16384 x 1 JPEG takes about half a
+// second, a 128 x 128 one about ten milliseconds), so 2^14 pixels bound
+// every input well below a second and keep the average near a few
+// milliseconds. That still leaves what the decoding does with larger
+// pictures: 128 x 128 is shrunk to 1/8 on load for the 9 x 9 decode and
+// stretched on several threads, and with a 256-pixel working copy a strip
+// such as 2048 x 7 meets the same shrink factor (1/4, a row short of 1/8)
+// that strip_16000x7.jpg does at the program's 1920.
+constexpr vantrel::fuzzing::PictureBudget kBudget{256, 1 << 14};
 
 // The bytes live in an in-memory file; its /proc/self/fd path is a regular
 // file to every check, as a picture on disk is.
@@ -69,7 +91,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     write_input(data, size);
     const std::string problem = vantrel::fuzzing::take_picture_file(
-        input_path(), &vantrel::decode_working_copy_now, &vantrel::load_stretched_now);
+        input_path(),
+        [](const std::string& path, int max_side, std::stop_token stop) {
+            return vantrel::decode_working_copy_within(path, max_side, std::move(stop),
+                                                       kBudget.max_pixels);
+        },
+        [](const std::string& path, int width, int height, vantrel::Alpha alpha) {
+            return vantrel::load_stretched_within(path, width, height, alpha, kBudget.max_pixels);
+        },
+        kBudget);
     if (!problem.empty()) {
         std::fprintf(stderr, "picture_fuzzer: %s\n", problem.c_str());
         std::abort();
