@@ -23,7 +23,7 @@ ctest --test-dir build --output-on-failure -j2 --timeout 900
 # memory, which the sanitizers' own bookkeeping inflates, and leaks are
 # what LeakSanitizer reports here anyway.
 echo "== sanitizer build (ASan + UBSan) in build-asan"
-sanitized=(measurement_tests pictures_tests decoder_tests workspace_tests startup_tests)
+sanitized=(measurement_tests pictures_tests decoder_tests decoder_pixel_limit_tests workspace_tests startup_tests)
 for source in tests/widgets/*_test.cpp tests/application/*_test.cpp; do
   name=$(basename "$source" .cpp)
   [[ $name == memory_growth_test ]] || sanitized+=("$name")
