@@ -4,11 +4,7 @@
 # naming it, then the usage, on stderr, and status 2. None of them needs the
 # data folder or a display. Usage: command_line_test.sh BINARY DATA_DIR
 set -uo pipefail
-binary=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib/shell_cases.sh"
 
 # run ARGS...: the program started in an empty folder with no display;
 # sets $status, and leaves its output in $work/out and $work/err.
@@ -66,7 +62,4 @@ else
   echo "ok   an empty picture name: status 2"
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures command-line case(s) misbehaved"; exit 1
-fi
-echo "the command line answers without a display"
+finish "command-line" "the command line answers without a display"

@@ -5,11 +5,7 @@
 # never abort with Qt's core-dumping message.
 # Usage: no_display_test.sh BINARY DATA_DIR
 set -uo pipefail
-binary=$1
-data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/lib/shell_cases.sh"
 
 # A display number nothing listens on.
 unused=4242
@@ -52,7 +48,4 @@ check "a display that can't be opened" "vantrel: cannot open the display :$unuse
 check "a display that can't be opened, Russian" "vantrel: не удаётся открыть дисплей :$unused" \
   DISPLAY=":$unused" LC_ALL=ru_RU.UTF-8
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures no-display case(s) misbehaved"; exit 1
-fi
-echo "without a usable display the program says so in one line and exits with 1"
+finish "no-display" "without a usable display the program says so in one line and exits with 1"

@@ -4,12 +4,7 @@
 # one line on stderr for each file that can't be read while the others are
 # still reported, and the exit status. Usage: report_test.sh BINARY DATA_DIR
 set -uo pipefail
-binary=$1
-data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib/shell_cases.sh"
 tab=$'\t'
 header="file${tab}segments${tab}P${tab}low${tab}high${tab}p${tab}reading"
 
@@ -118,7 +113,4 @@ else
   echo "ok   --report without a file: status 2"
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures report case(s) misbehaved"; exit 1
-fi
-echo "the report reads measurement files without a display"
+finish "report" "the report reads measurement files without a display"

@@ -6,11 +6,7 @@
 # the working directory nor the installed folder holds the data, the message
 # names the missing file and both places.
 set -uo pipefail
-binary=$1
-data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/lib/shell_cases.sh"
 
 # check LABEL TEXT... [-- FOLDER BINARY]: started in FOLDER ($work/data by
 # default) it must fail, with every TEXT on stderr.
@@ -63,7 +59,4 @@ fresh_copy; rm "$work/data/pics/flower.jpg"
 check "both folders lack a file, each a different one" "pics/flower.jpg: File not found in $work/data" \
   "photos/dalsorn.jpg: File not found in $installed" -- "$work/data" "$work/prefix/bin/vantrel"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures start-up failure case(s) misbehaved"; exit 1
-fi
-echo "all start-up failure cases exit non-zero naming the file"
+finish "start-up failure" "all start-up failure cases exit non-zero naming the file"
