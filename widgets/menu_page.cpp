@@ -129,6 +129,9 @@ void MenuPage::build_left_column()
     canvas->on_place_point = [this](int x, int y) {
         handle([&] { workspace_->add_point(x, y); });
     };
+    canvas->on_insert_point = [this](int x, int y) {
+        handle([&] { workspace_->insert_point(x, y); });
+    };
     canvas_view_ = canvas;
     canvas_view_->setObjectName(QStringLiteral("canvas"));
     canvas_view_->on_resize = [this](int width, int height) {
@@ -268,6 +271,9 @@ void MenuPage::build_selector_row(QWidget* column)
     workspace_->load_default_picture();
     canvas_view_->on_left_press = [this](int x, int y) {
         handle([&] { workspace_->left_press(x, y); });
+    };
+    canvas_view_->on_shift_left_press = [this](int x, int y) {
+        handle([&] { workspace_->insert_point(x, y); });
     };
     canvas_view_->on_left_drag = [this](int x, int y) { handle([&] { workspace_->pointer_drag(x, y); }); };
     canvas_view_->on_left_release = [this](int x, int y) { handle([&] { workspace_->left_release(x, y); }); };
