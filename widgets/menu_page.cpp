@@ -23,7 +23,9 @@
 #include "widgets/keyboard_canvas.h"
 #include "widgets/picture_drops.h"
 #include "widgets/plain_tool_tip.h"
+#include "widgets/point_count_label.h"
 #include "widgets/workspace_access.h"
+#include "workspace/point_count.h"
 
 namespace vantrel {
 
@@ -134,6 +136,7 @@ void MenuPage::build_left_column()
     };
     canvas_view_ = canvas;
     canvas_view_->setObjectName(QStringLiteral("canvas"));
+    point_count_ = new PointCountLabel(canvas);
     canvas_view_->on_resize = [this](int width, int height) {
         handle([&] { workspace_->resize_image(width, height); });
     };
@@ -295,6 +298,13 @@ void MenuPage::handle(Handler&& handler)
         report_error({error.what(), {}});
     }
     canvas_view_->sync();
+    show_state();
+}
+
+void MenuPage::show_state()
+{
+    if (point_count_)
+        point_count_->show_count(marking_count(workspace_->chain(), english()));
     if (access_)
         access_->refresh();
 }
@@ -304,8 +314,7 @@ void MenuPage::tick()
     workspace_->tick();
     ++ticks_run_;
     canvas_view_->sync();
-    if (access_)
-        access_->refresh();
+    show_state();
     tick_timer_.start();
 }
 
@@ -324,6 +333,7 @@ void MenuPage::lang()
     reading_scale_->set_english(english);
     edit_actions_->set_language(english);
     access_->use_language(english);
+    point_count_->show_count(marking_count(workspace_->chain(), english));
 }
 
 bool MenuPage::english() const

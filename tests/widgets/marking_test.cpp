@@ -1,5 +1,7 @@
 // Marking a chain on the real canvas: Shift with a click or with Enter puts
-// a point into the nearest segment instead of appending it.
+// a point into the nearest segment instead of appending it, and the number
+// of points stays in sight, and in the canvas's description, through every
+// edit.
 
 #include <QDir>
 #include <QtTest>
@@ -7,6 +9,7 @@
 
 #include "widget_test_support.h"
 #include "widgets/keyboard_canvas.h"
+#include "widgets/point_count_label.h"
 
 using namespace vantrel;
 
@@ -56,6 +59,30 @@ void give_point(KeyboardCanvas* canvas, Way way)
     }
 }
 
+// What is done after the three clicks.
+enum class Action { none, shift_click, right_click, undo, undo_redo, clear, start, english };
+
+void act(VantrelApp& app, MenuPage& menu, Action action)
+{
+    QWidget* canvas = menu.canvas_view();
+    switch (action) {
+    case Action::none: break;
+    case Action::shift_click: QTest::mouseClick(canvas, Qt::LeftButton, Qt::ShiftModifier, Beside); break;
+    case Action::right_click: QTest::mouseClick(canvas, Qt::RightButton, {}, B); break;
+    case Action::undo: QTest::keyClick(&app, Qt::Key_Z, Qt::ControlModifier); break;
+    case Action::undo_redo:
+        QTest::keyClick(&app, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&app, Qt::Key_Y, Qt::ControlModifier);
+        break;
+    case Action::clear: caption_button(menu.captions(), QStringLiteral("Очистить"))->click(); break;
+    case Action::start: menu.start_button()->click(); break;
+    case Action::english:
+        app.show_frame(QStringLiteral("StartPage"));
+        title_button(app, 5)->click();
+        break;
+    }
+}
+
 PointF point(QPoint at)
 {
     return {double(at.x()), double(at.y())};
@@ -64,6 +91,7 @@ PointF point(QPoint at)
 }  // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(Action)
 
 class MarkingTest : public QObject {
     Q_OBJECT
@@ -101,6 +129,51 @@ private slots:
         // Ctrl+Z takes back just the new point.
         QTest::keyClick(&app, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(s.chain().points(), (std::vector<PointF>{point(A), point(B), point(C)}));
+    }
+
+    void theCountFollowsEveryEdit_data()
+    {
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("shown");        // empty: no count in sight
+        QTest::addColumn<QString>("description");  // what the canvas's description says
+        QTest::newRow("clicks") << Action::none << QStringLiteral("Точек: 3") << QStringLiteral("; 3 точки;");
+        QTest::newRow("shift_click") << Action::shift_click << QStringLiteral("Точек: 4")
+                                     << QStringLiteral("; 4 точки;");
+        QTest::newRow("right_click") << Action::right_click << QStringLiteral("Точек: 2")
+                                     << QStringLiteral("; 2 точки;");
+        QTest::newRow("undo") << Action::undo << QStringLiteral("Точек: 2") << QStringLiteral("; 2 точки;");
+        QTest::newRow("undo_redo") << Action::undo_redo << QStringLiteral("Точек: 3")
+                                   << QStringLiteral("; 3 точки;");
+        QTest::newRow("clear") << Action::clear << QStringLiteral("Точек: 0") << QStringLiteral("; 0 точек;");
+        QTest::newRow("start") << Action::start << QString() << QStringLiteral("; 3 точки;");
+        QTest::newRow("english") << Action::english << QStringLiteral("Points: 3")
+                                 << QStringLiteral("; 3 points;");
+    }
+
+    void theCountFollowsEveryEdit()
+    {
+        QFETCH(Action, action);
+        QFETCH(QString, shown);
+        QFETCH(QString, description);
+        VantrelApp app;
+        QVERIFY(enter_workspace(app));
+        MenuPage& menu = *menu_page(app);
+        QWidget* canvas = menu.canvas_view();
+        for (QPoint at : {A, B, C})
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+        act(app, menu, action);
+        PointCountLabel* count = menu.point_count();
+        if (shown.isEmpty()) {
+            QTRY_VERIFY(count->isHidden());
+        } else {
+            QCOMPARE(count->text(), shown);
+            QCOMPARE(count->isHidden(), false);
+            // Whole, on the canvas, inside the keyboard's focus frame.
+            QVERIFY(QRect(5, 5, canvas->width() - 10, canvas->height() - 10).contains(count->geometry()));
+            QVERIFY(count->width() >= count->fontMetrics().horizontalAdvance(shown));
+        }
+        QVERIFY2(canvas->accessibleDescription().contains(description),
+                 qPrintable(canvas->accessibleDescription()));
     }
 };
 
