@@ -9,7 +9,7 @@ namespace vantrel {
 // The number of points, in a small box over the canvas's top left corner
 // (inside the keyboard's focus frame), while a chain is being marked. It
 // floats outside any layout, so nothing else moves for it; the pointer goes
-// through it to the canvas, and it is no part of the display list, so a
+// through it to the canvas, and it stays out of the display list, so a
 // saved picture never has it.
 class PointCountLabel : public QLabel {
     Q_OBJECT
