@@ -267,7 +267,9 @@ QImage CanvasView::snapshot(bool skip_covered) const
 void CanvasView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    if (event->button() == Qt::LeftButton && on_left_press)
+    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) && on_shift_left_press)
+        on_shift_left_press(at.x(), at.y());
+    else if (event->button() == Qt::LeftButton && on_left_press)
         on_left_press(at.x(), at.y());
     else if (event->button() == Qt::RightButton && on_right_press)
         on_right_press(at.x(), at.y());

@@ -23,6 +23,9 @@ public:
     // Left-button presses, moves while it is held and its release, right
     // button presses (canvas pixels), and size changes.
     std::function<void(int x, int y)> on_left_press;
+    // A left press with Shift held, when set; otherwise such a press is a
+    // plain one.
+    std::function<void(int x, int y)> on_shift_left_press;
     std::function<void(int x, int y)> on_left_drag;
     std::function<void(int x, int y)> on_left_release;
     std::function<void(int x, int y)> on_right_press;

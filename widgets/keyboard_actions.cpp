@@ -86,16 +86,19 @@ KeyboardActions::KeyboardActions(QWidget& app, const std::map<QString, Page*>& f
         QStringLiteral("Watch the program mark the points on the flower"));
 
     tip(menu->canvas_view(),
-        QStringLiteral("Щелчок — поставить точку; правый щелчок по точке — убрать её; "
-                       "перетащить точку — сдвинуть.\n"
+        QStringLiteral("Щелчок — поставить точку; Shift+щелчок — вставить точку в ближайший отрезок; "
+                       "правый щелчок по точке — убрать её; перетащить точку — сдвинуть.\n"
                        "С клавиатуры: стрелки ведут перекрестие (с Shift — на 10), "
-                       "Enter или пробел ставят точку, Delete убирает ближайшую к нему.\n"
+                       "Enter или пробел ставят точку, Shift+Enter вставляет её в ближайший отрезок, "
+                       "Delete убирает ближайшую к нему.\n"
                        "Ctrl+Z — отменить, Ctrl+Y или Ctrl+Shift+Z — вернуть.\n"
                        "Ctrl+C — копировать результаты, Ctrl+S — сохранить результаты, "
                        "Ctrl+Shift+S — сохранить изображение."),
-        QStringLiteral("Click: place a point; right-click a point: remove it; drag a point: move it.\n"
+        QStringLiteral("Click: place a point; Shift+click: insert a point into the nearest segment; "
+                       "right-click a point: remove it; drag a point: move it.\n"
                        "Keyboard: the arrows move the crosshair (with Shift by 10), "
-                       "Enter or Space places a point, Delete removes the one nearest to it.\n"
+                       "Enter or Space places a point, Shift+Enter inserts it into the nearest segment, "
+                       "Delete removes the one nearest to it.\n"
                        "Ctrl+Z undo, Ctrl+Y or Ctrl+Shift+Z redo.\n"
                        "Ctrl+C copy the results, Ctrl+S save the results, Ctrl+Shift+S save the picture."));
 

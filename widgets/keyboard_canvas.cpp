@@ -65,9 +65,11 @@ void KeyboardCanvas::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
     case Qt::Key_Space:
         // A held key places one point, not one per repeat.
-        if (!event->isAutoRepeat() && on_place_point) {
+        if (!event->isAutoRepeat()) {
+            const auto& place = held & Qt::ShiftModifier ? on_insert_point : on_place_point;
             const CanvasPixel at = crosshair();
-            on_place_point(at.x, at.y);
+            if (place)
+                place(at.x, at.y);
         }
         break;
     case Qt::Key_Delete:

@@ -13,7 +13,8 @@ class Workspace;
 // click, so the mouse's way of working looks as it always did) and then
 // shows a focus frame and a crosshair. The arrow keys move the crosshair a
 // canvas pixel (with Shift ten); Enter or Space places a point there as a
-// click on that pixel would, and Delete removes the point nearest to it as
+// click on that pixel would, Shift with Enter or Space puts it into the
+// chain as a Shift+click would, and Delete removes the point nearest to it as
 // a right click on its marker would. Frame and crosshair are painted over the
 // display list, never put in it, so a snapshot or a saved picture has
 // neither. They show when Tab brings the focus or a key is used on the
@@ -28,6 +29,8 @@ public:
 
     // A point for the pixel under the crosshair (Enter or Space).
     std::function<void(int x, int y)> on_place_point;
+    // A point for that pixel put into the nearest segment (Shift+Enter).
+    std::function<void(int x, int y)> on_insert_point;
     // The point nearest the crosshair to be deleted (Delete).
     std::function<void(int x, int y)> on_delete_point;
 

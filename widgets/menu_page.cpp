@@ -23,7 +23,9 @@
 #include "widgets/keyboard_canvas.h"
 #include "widgets/picture_drops.h"
 #include "widgets/plain_tool_tip.h"
+#include "widgets/point_count_label.h"
 #include "widgets/workspace_access.h"
+#include "workspace/point_count.h"
 
 namespace vantrel {
 
@@ -129,8 +131,12 @@ void MenuPage::build_left_column()
     canvas->on_place_point = [this](int x, int y) {
         handle([&] { workspace_->add_point(x, y); });
     };
+    canvas->on_insert_point = [this](int x, int y) {
+        handle([&] { workspace_->insert_point(x, y); });
+    };
     canvas_view_ = canvas;
     canvas_view_->setObjectName(QStringLiteral("canvas"));
+    point_count_ = new PointCountLabel(canvas);
     canvas_view_->on_resize = [this](int width, int height) {
         handle([&] { workspace_->resize_image(width, height); });
     };
@@ -269,6 +275,9 @@ void MenuPage::build_selector_row(QWidget* column)
     canvas_view_->on_left_press = [this](int x, int y) {
         handle([&] { workspace_->left_press(x, y); });
     };
+    canvas_view_->on_shift_left_press = [this](int x, int y) {
+        handle([&] { workspace_->insert_point(x, y); });
+    };
     canvas_view_->on_left_drag = [this](int x, int y) { handle([&] { workspace_->pointer_drag(x, y); }); };
     canvas_view_->on_left_release = [this](int x, int y) { handle([&] { workspace_->left_release(x, y); }); };
     canvas_view_->on_right_press = [this](int x, int y) { handle([&] { workspace_->right_press(x, y); }); };
@@ -289,6 +298,13 @@ void MenuPage::handle(Handler&& handler)
         report_error({error.what(), {}});
     }
     canvas_view_->sync();
+    show_state();
+}
+
+void MenuPage::show_state()
+{
+    if (point_count_)
+        point_count_->show_count(marking_count(workspace_->chain(), english()));
     if (access_)
         access_->refresh();
 }
@@ -298,8 +314,7 @@ void MenuPage::tick()
     workspace_->tick();
     ++ticks_run_;
     canvas_view_->sync();
-    if (access_)
-        access_->refresh();
+    show_state();
     tick_timer_.start();
 }
 
@@ -318,6 +333,7 @@ void MenuPage::lang()
     reading_scale_->set_english(english);
     edit_actions_->set_language(english);
     access_->use_language(english);
+    point_count_->show_count(marking_count(workspace_->chain(), english));
 }
 
 bool MenuPage::english() const

@@ -20,6 +20,7 @@ namespace vantrel {
 class CanvasView;
 class EditActions;
 class HistogramChart;
+class PointCountLabel;
 class ReadingScale;
 class SizedFrame;
 class WorkspaceAccess;
@@ -50,6 +51,7 @@ public:
     QSlider* speed_slider() const { return slider_; }
     QPushButton* start_button() const { return start_button_; }
     ReadingScale* reading_scale() const { return reading_scale_; }
+    PointCountLabel* point_count() const { return point_count_; }
     QPushButton* previous_button() const { return previous_button_; }
     QPushButton* next_button() const { return next_button_; }
     int ticks_run() const { return ticks_run_; }
@@ -91,6 +93,9 @@ private:
     // Handlers forwarding to the workspace, then showing what changed.
     template <typename Handler>
     void handle(Handler&& handler);
+    // What follows the workspace's state outside the canvas's display list:
+    // the number of points and the accessible names.
+    void show_state();
 
     void image_previous();
     void image_following();
@@ -121,6 +126,7 @@ private:
     ReadingScale* reading_scale_ = nullptr;
     QPushButton* previous_button_ = nullptr;
     QPushButton* next_button_ = nullptr;
+    PointCountLabel* point_count_ = nullptr;
     std::unique_ptr<WorkspaceAccess> access_;
 };
 

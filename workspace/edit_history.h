@@ -14,7 +14,7 @@
 namespace vantrel {
 
 enum class EditKind {
-    add,     // a point appended: `after` at `index`
+    add,     // a point put in (appended or inserted): `after` at `index`
     remove,  // the point `before` taken out of `index`
     move,    // the point at `index` moved from `before` to `after`
     clear,   // "Clear": `chain` was the whole chain

@@ -121,6 +121,10 @@ public:
 
     // Chain.
     void add_point(int x, int y);
+    // A point put into the chain between the two points of the segment
+    // nearest to (x, y) (insert_position), when points may be added; with
+    // no segment yet, appended as add_point does. A step of the history.
+    void insert_point(int x, int y);
     void add_demo(double x, double y);
 
     // Editing the chain: only while points may be added (before Start,

@@ -24,7 +24,7 @@ using testing::ScratchDataDir;
 using testing::WorkspaceRig;
 
 enum class Busy { start_pressed, demonstration_asked, picture_decoding };
-enum class Edit { click, remove, move, clear, undo, redo, restart };
+enum class Edit { click, insert, remove, move, clear, undo, redo, restart };
 
 struct BusyCase {
     Busy busy;
@@ -34,7 +34,7 @@ struct BusyCase {
 void PrintTo(const BusyCase& c, std::ostream* out)
 {
     static const char* const busy[] = {"start_pressed", "demonstration_asked", "picture_decoding"};
-    static const char* const edit[] = {"click", "remove", "move", "clear", "undo", "redo", "restart"};
+    static const char* const edit[] = {"click", "insert", "remove", "move", "clear", "undo", "redo", "restart"};
     *out << busy[static_cast<int>(c.busy)] << "_" << edit[static_cast<int>(c.edit)];
 }
 
@@ -84,6 +84,7 @@ void try_edit(Workspace& w, Edit edit)
 {
     switch (edit) {
     case Edit::click: w.add_point(500, 300); break;
+    case Edit::insert: w.insert_point(150, 140); break;
     case Edit::remove: w.delete_point(1); break;
     case Edit::move: w.move_point(1, 250, 350); break;
     case Edit::clear: w.clear_chain(); break;
@@ -106,7 +107,7 @@ TEST_P(EditWhileBusy, IsRefusedOrCanBeUndone)
     make_busy(b, GetParam().busy);
     try_edit(w, GetParam().edit);
     const std::vector<PointF> edited = s.chain().points();
-    if (GetParam().busy == Busy::start_pressed && GetParam().edit == Edit::click)
+    if (GetParam().busy == Busy::start_pressed && (GetParam().edit == Edit::click || GetParam().edit == Edit::insert))
         EXPECT_EQ(edited, before) << "a click after Start joined the chain";
     b.settle();
     if (!s.chain().points_fixed())
@@ -144,7 +145,7 @@ std::vector<BusyCase> every_case()
 {
     std::vector<BusyCase> cases;
     for (Busy busy : {Busy::start_pressed, Busy::demonstration_asked, Busy::picture_decoding})
-        for (Edit edit : {Edit::click, Edit::remove, Edit::move, Edit::clear, Edit::undo, Edit::redo, Edit::restart})
+        for (Edit edit : {Edit::click, Edit::insert, Edit::remove, Edit::move, Edit::clear, Edit::undo, Edit::redo, Edit::restart})
             cases.push_back({busy, edit});
     return cases;
 }
