@@ -256,8 +256,9 @@ def test_every_workspace_control_shows_whole(binary, data):
         pane = column.parent  # the scroll pane's viewport: what of the column can be seen
         check(not [n for n in view.page("workspace").find_all(role="scroll bar") if n.showing],
               "the workspace shows a scroll bar")
+        # What is shown; the point count's box, say, is hidden after Start.
         controls = [n for n in view.page("workspace").walk()
-                    if n.role in ("push button", "slider", "label", "canvas", "chart")]
+                    if n.role in ("push button", "slider", "label", "canvas", "chart") and n.showing]
         check(any(n.name == reading.name for n in controls), "the reading is not among the controls")
         in_column = [n for n in controls if n.role in ("push button", "slider", "label")]
         print(f"  screen {sw}x{sh} at scale {scale:g}: window {window.w}x{window.h} at {window.x},{window.y}; "
