@@ -23,18 +23,6 @@ KeyboardCanvas* canvas_of(MenuPage& menu)
     return qobject_cast<KeyboardCanvas*>(menu.canvas_view());
 }
 
-// The window shown, active, with the workspace entered.
-[[nodiscard]] bool enter_workspace(VantrelApp& app)
-{
-    if (!show_exposed(app, {1200, 800}))
-        return false;
-    app.activateWindow();
-    if (!QTest::qWaitForWindowActive(&app))
-        return false;
-    title_button(app, 2)->click();  // "Запуск"
-    return wait_for_settled_workspace(app);
-}
-
 // The widgets Tab visits from `from`, one round.
 std::vector<QWidget*> tab_round(QWidget* from)
 {

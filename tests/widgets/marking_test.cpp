@@ -15,18 +15,6 @@ using namespace vantrel;
 
 namespace {
 
-// The window shown, active, with the workspace entered.
-[[nodiscard]] bool enter_workspace(VantrelApp& app)
-{
-    if (!show_exposed(app, {1200, 800}))
-        return false;
-    app.activateWindow();
-    if (!QTest::qWaitForWindowActive(&app))
-        return false;
-    title_button(app, 2)->click();  // "Запуск"
-    return wait_for_settled_workspace(app);
-}
-
 // How the fourth point is given.
 enum class Way { shift_click, shift_enter, shift_keypad_enter, shift_space, plain_click, plain_enter };
 

@@ -82,3 +82,15 @@ inline QPushButton* title_button(vantrel::VantrelApp& app, int row)
     auto* page = static_cast<vantrel::StartPage*>(app.frames.at(QStringLiteral("StartPage")));
     return qobject_cast<QPushButton*>(page->captions().objs().at(static_cast<std::size_t>(row)));
 }
+
+// The window shown at 1200 x 800, active, with the workspace entered.
+[[nodiscard]] inline bool enter_workspace(vantrel::VantrelApp& app)
+{
+    if (!show_exposed(app, {1200, 800}))
+        return false;
+    app.activateWindow();
+    if (!QTest::qWaitForWindowActive(&app))
+        return false;
+    title_button(app, 2)->click();  // "Запуск"
+    return wait_for_settled_workspace(app);
+}
