@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "measurement/csv_records.h"
-#include "measurement/distance.h"
 #include "measurement/results_table.h"
 
 namespace vantrel {
@@ -202,14 +201,6 @@ MeasurementPoints read_measurement_points(std::string_view text)
         read.problem = std::move(*problem);
     }
     return read;
-}
-
-std::vector<double> segment_lengths(const std::vector<PointF>& points)
-{
-    std::vector<double> lengths;
-    for (std::size_t i = 1; i < points.size(); ++i)
-        lengths.push_back(dist(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y));
-    return lengths;
 }
 
 }  // namespace vantrel

@@ -32,7 +32,4 @@ struct MeasurementPoints {
 // kMostMeasurementFileBytes of text.
 MeasurementPoints read_measurement_points(std::string_view text);
 
-// The Euclidean length of every segment, from each point to the next.
-std::vector<double> segment_lengths(const std::vector<PointF>& points);
-
 }  // namespace vantrel

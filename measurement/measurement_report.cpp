@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "measurement/distance.h"
 #include "measurement/measurement_file.h"
 #include "measurement/reading_texts.h"
 
@@ -26,11 +27,6 @@ std::string one_line(std::string_view text)
 std::string figure(double value)
 {
     return format_number(value, 4, false, false);
-}
-
-std::string figure(const std::optional<double>& value)
-{
-    return value ? figure(*value) : std::string();
 }
 
 bool all_finite(const std::vector<double>& values)

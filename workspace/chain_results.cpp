@@ -15,9 +15,7 @@ ChainResults chain_results(const Workspace& workspace)
     results.photo_points = photograph_points(chain, workspace.picture());
     // The lengths between the points as clicked: before Start the lengths
     // themselves, afterwards those the rescaled ones were made from.
-    const std::vector<PointF>& points = chain.points();
-    for (std::size_t i = 0; i + 1 < points.size(); ++i)
-        results.lengths.push_back(dist(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y));
+    results.lengths = segment_lengths(chain.points());
     if (chain.lengths_rescaled() && !workspace.animation().animation_state()) {
         results.rescaled = chain.lengths();
         results.values = ChainResults::Values{found.std() * found.std(), found.mean(), found.coef()};

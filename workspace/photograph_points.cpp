@@ -22,11 +22,7 @@ std::vector<PointF> photograph_points(const ChainOnCanvas& chain, const CanvasPi
 
 std::vector<double> photograph_lengths(const ChainOnCanvas& chain, const CanvasPicture& picture)
 {
-    const std::vector<PointF> points = photograph_points(chain, picture);
-    std::vector<double> lengths;
-    for (std::size_t i = 0; i + 1 < points.size(); ++i)
-        lengths.push_back(dist(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y));
-    return lengths;
+    return segment_lengths(photograph_points(chain, picture));
 }
 
 }  // namespace vantrel

@@ -169,7 +169,8 @@ public:
 
 private:
     void reset_workspace();
-    void add_chain_point(double x, double y, Rgb own);
+    // A clicked point appended, or put into the nearest segment.
+    void put_point(int x, int y, bool into_nearest_segment);
 
     // Resets as steps of the history (workspace_resets.cpp).
     ShownPicture shown_picture() const;

@@ -6,17 +6,32 @@
 // keeps its points on the picture too.
 
 #include "workspace/chain_style.h"
+#include "workspace/insert_position.h"
 #include "workspace/workspace.h"
 
 namespace vantrel {
 
 void Workspace::add_point(int x, int y)
 {
+    put_point(x, y, false);
+}
+
+void Workspace::insert_point(int x, int y)
+{
+    put_point(x, y, true);
+}
+
+// A point the student puts into the chain, at its end or into the segment
+// nearest to it, as a step of the history: undone, the point at its index
+// goes.
+void Workspace::put_point(int x, int y, bool into_nearest_segment)
+{
     if (!can_edit())
         return;
     gesture_.cancel();
-    add_chain_point(x, y, kOwnClickedColor);
-    const std::size_t index = chain_.size() - 1;
+    const PointF at{double(x), double(y)};
+    const std::size_t index = into_nearest_segment ? insert_position(chain_.points(), at) : chain_.size();
+    chain_.insert(index, {at, placement().to_picture(at), kOwnClickedColor});
     history_.record({EditKind::add, index, {}, chain_.point(index), {}, placement(), {}});
 }
 
@@ -24,14 +39,8 @@ void Workspace::add_demo(double x, double y)
 {
     if (animation_.animation_state())
         return;
-    add_chain_point(x, y, kPurple);
-}
-
-// Appends a point, drawn as any point put into the chain is.
-void Workspace::add_chain_point(double x, double y, Rgb own)
-{
     const PointF at{x, y};
-    chain_.insert(chain_.size(), {at, placement().to_picture(at), own});
+    chain_.insert(chain_.size(), {at, placement().to_picture(at), kPurple});
 }
 
 bool Workspace::can_edit() const

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "measurement/distance.h"
 #include "measurement/measurement_file.h"
 #include "measurement/results_table.h"
 

@@ -1,6 +1,7 @@
 // Measurement files read back: the points of the program's own CSV files
 // and of hand-written ones, and the reason for every file that gives none.
 
+#include "measurement/distance.h"
 #include "measurement/measurement_file.h"
 
 #include <gtest/gtest.h>
