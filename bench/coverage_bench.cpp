@@ -12,7 +12,9 @@
 // key lines for the case script:
 //   worst_coverage_percent X     the smallest coverage of any cell
 //   worst_false_alarm_gap X      the largest |false alarms - 5 %| in points
-// The seeds differ from those the belt was simulated with.
+// Then the theory booklet's two tables as the program's own simulations give
+// them: random chains' median P for n = 3 ... 50, and chains of features
+// with a minimum gap. The seeds differ from those the belt was simulated with.
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +106,33 @@ int main(int argc, char** argv)
         worst_gap = std::max(worst_gap, std::fabs(all - 5.0));
         std::printf("| %d | %.2f %% | %.2f %% | %.2f %% |\n", n, 100.0 * regular / total,
                     100.0 * clustered / total, all);
+    }
+    // The theory booklet's tables, from the program's own simulations: where
+    // random chains fall, and how features with a minimum gap between them
+    // read (gap = d + (1 - d) x exponential, mean 1).
+    std::printf("\nRandom chains' median P, the scale's mark (booklet: 0.59 0.44 0.28 0.22 0.17 0.08):\n\n"
+                "| n | 3 | 5 | 10 | 14 | 20 | 50 |\n|---|---|---|---|---|---|---|\n| median |");
+    for (std::size_t n : {3u, 5u, 10u, 14u, 20u, 50u})
+        std::printf(" %.4f |", vantrel::sorted_median(chance.for_segments(n)));
+    std::printf("\n\nFeatures with a minimum gap d, 20 segments, %d chains (booklet: median 0.17 0.54 0.80, "
+                "regular 2.5 %% 37 %% 94 %%):\n\n| d | median P | read as regular |\n|---|---|---|\n",
+                chains * 5);
+    for (double d : {0.0, 0.25, 0.5}) {
+        vantrel::SeededRandom random(vantrel::mix64(0x4d696e476170ULL ^ static_cast<std::uint64_t>(d * 100)));
+        std::vector<double> coefficients;
+        int regular = 0;
+        for (int c = 0; c < chains * 5; ++c) {
+            std::vector<double> drawn(20);
+            for (double& gap : drawn)
+                gap = d + (1.0 - d) * random.exponential();
+            const vantrel::CoefficientFigures figures = vantrel::coefficient_figures(drawn, chance);
+            coefficients.push_back(figures.coef);
+            regular += figures.verdict == vantrel::Verdict::regular ||
+                       figures.verdict == vantrel::Verdict::regular_strong;
+        }
+        std::sort(coefficients.begin(), coefficients.end());
+        std::printf("| %.2f | %.4f | %.1f %% |\n", d, vantrel::sorted_median(coefficients),
+                    100.0 * regular / (chains * 5));
     }
     std::printf("\nworst_coverage_percent %.2f\nworst_false_alarm_gap %.2f\n", worst_coverage, worst_gap);
     return 0;
