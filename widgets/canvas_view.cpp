@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QWheelEvent>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "widgets/picture_image.h"
+#include "workspace/fitted_picture.h"
 
 namespace vantrel {
 
@@ -21,6 +23,42 @@ constexpr std::size_t kLiveItemsBeforeCaching = 64;
 QColor qcolor(Rgb c)
 {
     return QColor(c.r, c.g, c.b);
+}
+
+// An area of the canvas (edge coordinates) where the view puts it on the screen.
+QRectF on_screen(const ZoomView::Area& area, const ZoomView& view)
+{
+    const double z = view.zoom();
+    return {(area.left - view.origin().x) * z, (area.top - view.origin().y) * z, (area.right - area.left) * z,
+            (area.bottom - area.top) * z};
+}
+
+// An item where the view shows it: ovals (the markers) keep their size on
+// the screen and move with their centre, lines keep their width. Nothing
+// for an item wholly outside the window.
+std::optional<CanvasItem> item_on_screen(const CanvasItem& item, const ZoomView& view, QSizeF window)
+{
+    CanvasItem out = item;
+    if (item.kind == ItemKind::oval) {
+        const PointF centre = view.to_screen({(item.x1 + item.x2) / 2, (item.y1 + item.y2) / 2});
+        const double half_w = (item.x2 - item.x1) / 2, half_h = (item.y2 - item.y1) / 2;
+        out.x1 = centre.x - half_w;
+        out.x2 = centre.x + half_w;
+        out.y1 = centre.y - half_h;
+        out.y2 = centre.y + half_h;
+    } else {
+        const PointF from = view.to_screen({item.x1, item.y1});
+        const PointF to = view.to_screen({item.x2, item.y2});
+        out.x1 = from.x;
+        out.y1 = from.y;
+        out.x2 = to.x;
+        out.y2 = to.y;
+    }
+    const double reach = out.width + 2;
+    if (std::max(out.x1, out.x2) < -reach || std::min(out.x1, out.x2) > window.width() + reach ||
+        std::max(out.y1, out.y2) < -reach || std::min(out.y1, out.y2) > window.height() + reach)
+        return std::nullopt;
+    return out;
 }
 
 }  // namespace
@@ -216,8 +254,78 @@ void CanvasView::rebuild_cache(std::uint64_t bound)
     cache_valid_ = true;
 }
 
+void CanvasView::paint_zoomed_picture(const ZoomedDrawing& zoomed)
+{
+    const qreal ratio = devicePixelRatioF();
+    zoom_cache_ = QImage(size() * ratio, QImage::Format_RGB32);
+    zoom_cache_.setDevicePixelRatio(ratio);
+    zoom_cache_.fill(qcolor(kBareCanvasColor));
+    QPainter painter(&zoom_cache_);
+    const ZoomView& view = zoomed.view;
+    const QRectF window(QPointF(0, 0), QSizeF(size()));
+    const QRectF picture = on_screen(zoomed.preview_area, view).intersected(window);
+    QRectF sharp;
+    if (zoomed.sharp)
+        sharp = on_screen(zoomed.sharp_area, view);
+    // The enlarged working copy, unless the sharp part covers all the picture shows.
+    if (zoomed.preview && !sharp.contains(picture)) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QImage& preview = image_for(zoomed.preview);
+        const QRectF whole = on_screen(zoomed.preview_area, view);
+        // Only the part of the working copy the window shows is scaled.
+        const double per_x = preview.width() / whole.width(), per_y = preview.height() / whole.height();
+        const QRectF source((picture.left() - whole.left()) * per_x, (picture.top() - whole.top()) * per_y,
+                            picture.width() * per_x, picture.height() * per_y);
+        painter.drawImage(picture, preview, source);
+    }
+    if (zoomed.sharp) {
+        const QImage& part = image_for(zoomed.sharp);
+        if (std::abs(sharp.width() - part.width()) < 1.0 && std::abs(sharp.height() - part.height()) < 1.0) {
+            painter.drawImage(sharp.topLeft().toPoint(), part);  // drawn for this zoom: pixel for pixel
+        } else {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(sharp, part);
+        }
+    }
+    zoom_cache_view_ = view;
+    zoom_cache_sharp_ = zoomed.sharp.get();
+    zoom_cache_preview_ = zoomed.preview.get();
+}
+
+void CanvasView::paint_zoomed(QPainter& painter)
+{
+    const ZoomedDrawing& zoomed = model_.zoomed();
+    model_.mark_settled();
+    cache_valid_ = false;  // the unzoomed cache is made afresh when the zoom ends
+    if (zoom_cache_.deviceIndependentSize() != QSizeF(size()) || !(zoom_cache_view_.zoom() == zoomed.view.zoom()) ||
+        !(zoom_cache_view_.origin() == zoomed.view.origin()) || zoom_cache_sharp_ != zoomed.sharp.get() ||
+        zoom_cache_preview_ != zoomed.preview.get())
+        paint_zoomed_picture(zoomed);
+    painter.drawImage(0, 0, zoom_cache_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    std::vector<CanvasItem> shown;
+    shown.reserve(model_.size());
+    for (const CanvasItem& item : model_.items()) {
+        if (item.kind == ItemKind::picture)
+            continue;
+        if (std::optional<CanvasItem> on = item_on_screen(item, zoomed.view, QSizeF(size())))
+            shown.push_back(*on);
+    }
+    std::vector<const CanvasItem*> items;
+    items.reserve(shown.size());
+    for (const CanvasItem& item : shown)
+        items.push_back(&item);
+    paint_items(painter, items);
+}
+
 void CanvasView::paintEvent(QPaintEvent*)
 {
+    if (model_.zoomed().view.zoomed()) {
+        QPainter painter(this);
+        paint_zoomed(painter);
+        return;
+    }
+    zoom_cache_ = QImage();
     const std::uint64_t touched = model_.lowest_touched();
     model_.mark_settled();
     const auto& items = model_.items();
@@ -253,6 +361,7 @@ void CanvasView::paintEvent(QPaintEvent*)
 
 QImage CanvasView::snapshot(bool skip_covered) const
 {
+    // The whole canvas, as without zoom: what a saved picture holds.
     QImage image(size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -267,6 +376,12 @@ QImage CanvasView::snapshot(bool skip_covered) const
 void CanvasView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && left_pans_)) {
+        pan_from_ = at;
+        panned_ = true;
+        QWidget::mousePressEvent(event);
+        return;
+    }
     if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) && on_shift_left_press)
         on_shift_left_press(at.x(), at.y());
     else if (event->button() == Qt::LeftButton && on_left_press)
@@ -279,6 +394,14 @@ void CanvasView::mousePressEvent(QMouseEvent* event)
 void CanvasView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
+    if (pan_from_) {
+        const QPoint by = at - *pan_from_;
+        pan_from_ = at;
+        if (on_pan && !by.isNull())
+            on_pan(by.x(), by.y());
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
     if ((event->buttons() & Qt::LeftButton) && on_left_drag)
         on_left_drag(at.x(), at.y());
     QWidget::mouseMoveEvent(event);
@@ -287,9 +410,27 @@ void CanvasView::mouseMoveEvent(QMouseEvent* event)
 void CanvasView::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
+    if (pan_from_ && (event->button() == Qt::MiddleButton || event->button() == Qt::LeftButton)) {
+        pan_from_.reset();
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
     if (event->button() == Qt::LeftButton && on_left_release)
         on_left_release(at.x(), at.y());
     QWidget::mouseReleaseEvent(event);
+}
+
+void CanvasView::wheelEvent(QWheelEvent* event)
+{
+    // A notch is 120; touchpads send smaller steps.
+    const double notches = event->angleDelta().y() / 120.0;
+    if (on_wheel && notches != 0) {
+        const QPoint at = event->position().toPoint();
+        on_wheel(notches, at.x(), at.y());
+        event->accept();
+        return;
+    }
+    QWidget::wheelEvent(event);
 }
 
 void CanvasView::resizeEvent(QResizeEvent* event)

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -11,10 +12,12 @@
 
 namespace vantrel {
 
-// Paints a canvas display list at one canvas pixel per logical screen pixel,
-// origin top-left, no scrolling. Items below the lowest one changed since
+// Paints a canvas display list. Unzoomed, one canvas pixel is one logical
+// screen pixel, origin top-left; items below the lowest one changed since
 // the last paint are kept in a cached image, so an animation frame repaints
-// only what moves.
+// only what moves. Zoomed (CanvasModel::zoomed()), the picture is drawn from
+// the zoom's own pictures and every other item goes where the view puts it,
+// markers and lines at their own size on the screen.
 class CanvasView : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +33,20 @@ public:
     std::function<void(int x, int y)> on_left_release;
     std::function<void(int x, int y)> on_right_press;
     std::function<void(int width, int height)> on_resize;
+    // The wheel, in notches (120ths of the wheel's angle / 120), at a window pixel.
+    std::function<void(double notches, int x, int y)> on_wheel;
+    // A drag that pans: by (dx, dy) window pixels since the last one
+    // (the middle button, or the left one while panning is held).
+    std::function<void(int dx, int dy)> on_pan;
+
+    // While true, the left button pans instead of pressing (Space held).
+    void set_left_pans(bool pans)
+    {
+        left_pans_ = pans;
+        if (pans)
+            panned_ = false;
+    }
+    bool panned_since_left_pans() const { return panned_; }
 
     // Schedules a repaint when the display list has changed.
     void sync();
@@ -44,8 +61,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The zoomed view: the picture layer, cached while the view and its
+    // pictures stay, and every other item mapped onto the screen.
+    void paint_zoomed(QPainter& painter);
+    void paint_zoomed_picture(const ZoomedDrawing& zoomed);
     struct Stamp {
         const QImage* image = nullptr;
         QPoint at;
@@ -64,6 +86,13 @@ private:
     QImage cache_;
     std::uint64_t cache_bound_ = 0;  // the cache holds every item with z below this
     bool cache_valid_ = false;
+    QImage zoom_cache_;
+    ZoomView zoom_cache_view_;
+    const Picture* zoom_cache_sharp_ = nullptr;
+    const Picture* zoom_cache_preview_ = nullptr;
+    bool left_pans_ = false;
+    bool panned_ = false;
+    std::optional<QPoint> pan_from_;
     mutable std::unordered_map<const Picture*, std::pair<PictureHandle, QImage>> images_;
     // Markers are drawn from ready-made images: a long chain has thousands
     // of identical circles, and blitting one is far cheaper than shaping it.

@@ -1,9 +1,11 @@
 #include "widgets/keyboard_canvas.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 #include "workspace/workspace.h"
 
@@ -19,6 +21,9 @@ constexpr int kFrameWidth = 4;
 // the pixel aimed at and what is around it stay visible.
 constexpr double kArmFrom = 12.0;
 constexpr double kArmTo = 26.0;
+// How far inside a zoomed window's edge the crosshair stays; the view pans
+// to keep it there.
+constexpr int kFollowMargin = 40;
 
 }  // namespace
 
@@ -26,6 +31,44 @@ KeyboardCanvas::KeyboardCanvas(Workspace& workspace, QWidget* parent)
     : CanvasView(workspace.canvas(), parent), workspace_(workspace)
 {
     setFocusPolicy(Qt::TabFocus);
+    // Space over a zoomed canvas must reach it whichever widget has the focus.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+CanvasPixel KeyboardCanvas::zoom_anchor() const
+{
+    if (hasFocus() && !pointer_last_)
+        return crosshair();
+    return {(width() - 1) / 2, (height() - 1) / 2};
+}
+
+bool KeyboardCanvas::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return CanvasView::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Space)
+        return CanvasView::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress && !space_pans_) {
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (!plain || key->isAutoRepeat() || !isVisible() || !underMouse() || !workspace_.view().zoomed())
+            return CanvasView::eventFilter(watched, event);
+        space_pans_ = true;
+        set_left_pans(true);
+        return true;
+    }
+    if (!space_pans_)
+        return CanvasView::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+        space_pans_ = false;
+        set_left_pans(false);
+        // A tap of Space on the focused canvas still places a point.
+        if (hasFocus() && !panned_since_left_pans() && on_place_point) {
+            const CanvasPixel at = crosshair();
+            on_place_point(at.x, at.y);
+        }
+    }
+    return true;
 }
 
 CanvasPixel KeyboardCanvas::crosshair() const
@@ -35,7 +78,20 @@ CanvasPixel KeyboardCanvas::crosshair() const
 
 void KeyboardCanvas::move_crosshair(int dx, int dy)
 {
-    crosshair_.move(dx, dy, width(), height());
+    const ZoomView& view = workspace_.view();
+    if (!view.zoomed() || !on_follow) {
+        crosshair_.move(dx, dy, width(), height());
+        update();
+        return;
+    }
+    // The crosshair stays on the feature it moved onto while the view pans
+    // to show it.
+    const CanvasPixel at = crosshair();
+    const CanvasPixel to{at.x + dx, at.y + dy};
+    const PointF feature = view.to_canvas({double(to.x), double(to.y)});
+    on_follow(to.x, to.y, kFollowMargin);
+    const PointF now = workspace_.view().to_screen(feature);
+    crosshair_.put({static_cast<int>(std::lround(now.x)), static_cast<int>(std::lround(now.y))}, width(), height());
     update();
 }
 
@@ -105,6 +161,10 @@ void KeyboardCanvas::focusOutEvent(QFocusEvent* event)
 
 void KeyboardCanvas::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton) {
+        const QPoint at = event->position().toPoint();
+        right_press_on_marker_ = workspace_.marker_under(at.x(), at.y()).has_value();
+    }
     if (event->button() == Qt::LeftButton) {
         const QPoint at = event->position().toPoint();
         crosshair_.put({at.x(), at.y()}, width(), height());

@@ -22,6 +22,12 @@ class Workspace;
 // crosshair to the clicked pixel and hides them (they would cover the
 // marker just placed) until a key is used or Tab comes back; when the canvas changes
 // size the crosshair stays over the same feature of the picture.
+//
+// Zoomed in, the crosshair moves in window pixels, and at the window's edge
+// the view follows it. Space held with the pointer over a zoomed canvas pans
+// with the left button (wherever the keyboard's focus is, so a button that
+// has it is not pressed); Space released without a drag still places a
+// point when the canvas has the focus.
 class KeyboardCanvas : public CanvasView {
     Q_OBJECT
 public:
@@ -34,7 +40,18 @@ public:
     // The point nearest the crosshair to be deleted (Delete).
     std::function<void(int x, int y)> on_delete_point;
 
+    // Keeps the window pixel (x, y), which may lie outside the window, in
+    // view by panning, `margin` pixels inside the edge (the crosshair's
+    // following).
+    std::function<void(int x, int y, int margin)> on_follow;
+
     CanvasPixel crosshair() const;
+    // Where the keyboard would zoom: the crosshair while the keyboard is in
+    // use on the canvas, else the window's middle.
+    CanvasPixel zoom_anchor() const;
+    // Whether the last right press was on a marker (it deleted the point,
+    // and opens no menu).
+    bool right_press_on_marker() const { return right_press_on_marker_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -43,6 +60,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void move_crosshair(int dx, int dy);
@@ -51,6 +69,8 @@ private:
     const Workspace& workspace_;
     Crosshair crosshair_;
     bool pointer_last_ = false;  // the mouse, not a key, was used on the canvas last
+    bool space_pans_ = false;    // Space is held for panning
+    bool right_press_on_marker_ = false;
 };
 
 }  // namespace vantrel

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "widgets/histogram_chart.h"
@@ -17,6 +19,7 @@
 #include "widgets/error_report.h"
 #include "widgets/look.h"
 #include "widgets/page_host.h"
+#include "widgets/canvas_menu.h"
 #include "widgets/canvas_view.h"
 #include "widgets/control_column.h"
 #include "widgets/edit_actions.h"
@@ -24,8 +27,10 @@
 #include "widgets/picture_drops.h"
 #include "widgets/plain_tool_tip.h"
 #include "widgets/point_count_label.h"
+#include "widgets/zoom_actions.h"
 #include "widgets/workspace_access.h"
 #include "workspace/point_count.h"
+#include "workspace/zoom_level.h"
 
 namespace vantrel {
 
@@ -95,6 +100,10 @@ MenuPage::MenuPage(QWidget* parent, PageHost& controller_window)
     edit_actions_ = new EditActions(*this);
     edit_actions_->offer_menu_on(right_column_);
     edit_actions_->offer_menu_on(chart_);
+    zoom_actions_ = new ZoomActions(*this, *static_cast<KeyboardCanvas*>(canvas_view_));
+    offer_canvas_menu(*static_cast<KeyboardCanvas*>(canvas_view_),
+                      {zoom_actions_->zoom_in_action(), zoom_actions_->zoom_out_action(),
+                       zoom_actions_->fit_action()});
     // Photographs dropped from a file manager open as uploads do.
     new PictureDrops(this, [this](const std::vector<std::string>& paths) {
         handle([&] { workspace_->open_pictures(paths, PictureArrival::drop); });
@@ -134,6 +143,14 @@ void MenuPage::build_left_column()
     canvas->on_insert_point = [this](int x, int y) {
         handle([&] { workspace_->insert_point(x, y); });
     };
+    canvas->on_follow = [this](int x, int y, int margin) {
+        handle([&] { workspace_->pan_to_show(x, y, margin); });
+    };
+    // One wheel event zooms by one step at most, a touchpad's small ones by less.
+    canvas->on_wheel = [this](double notches, int x, int y) {
+        zoom_canvas(std::pow(ZoomView::kStep, std::clamp(notches, -1.0, 1.0)), x, y);
+    };
+    canvas->on_pan = [this](int dx, int dy) { handle([&] { workspace_->pan_by(dx, dy); }); };
     canvas_view_ = canvas;
     canvas_view_->setObjectName(QStringLiteral("canvas"));
     point_count_ = new PointCountLabel(canvas);
@@ -304,7 +321,8 @@ void MenuPage::handle(Handler&& handler)
 void MenuPage::show_state()
 {
     if (point_count_)
-        point_count_->show_count(marking_count(workspace_->chain(), english()));
+        point_count_->show_count(canvas_status(workspace_->chain(), workspace_->view().zoomed(),
+                                               workspace_->zoom_percent(), english()));
     if (access_)
         access_->refresh();
 }
@@ -333,12 +351,24 @@ void MenuPage::lang()
     reading_scale_->set_english(english);
     edit_actions_->set_language(english);
     access_->use_language(english);
-    point_count_->show_count(marking_count(workspace_->chain(), english));
+    zoom_actions_->set_language(english);
+    point_count_->show_count(
+        canvas_status(workspace_->chain(), workspace_->view().zoomed(), workspace_->zoom_percent(), english));
 }
 
 bool MenuPage::english() const
 {
     return controller.session().english != 0;
+}
+
+void MenuPage::zoom_canvas(double factor, int x, int y)
+{
+    handle([&] { workspace_->zoom_at(factor, x, y); });
+}
+
+void MenuPage::fit_canvas()
+{
+    handle([&] { workspace_->zoom_to_fit(); });
 }
 
 void MenuPage::undo_edit()

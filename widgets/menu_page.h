@@ -19,6 +19,7 @@ namespace vantrel {
 
 class CanvasView;
 class EditActions;
+class ZoomActions;
 class HistogramChart;
 class PointCountLabel;
 class ReadingScale;
@@ -57,12 +58,16 @@ public:
     int ticks_run() const { return ticks_run_; }
     QWidget* right_column() const { return right_column_; }
     EditActions* edit_actions() const { return edit_actions_; }
+    ZoomActions* zoom_actions() const { return zoom_actions_; }
     bool english() const;
 
     // Handlers that the keyboard reaches too.
     void upload();
     void undo_edit();
     void redo_edit();
+    // Zooms the canvas by `factor` around the window pixel (x, y); the whole picture.
+    void zoom_canvas(double factor, int x, int y);
+    void fit_canvas();
 
     // WorkspaceUi
     void set_start_text(const std::string& text) override;
@@ -115,6 +120,7 @@ private:
     SizedFrame* left_column_ = nullptr;
     QWidget* right_column_ = nullptr;
     EditActions* edit_actions_ = nullptr;
+    ZoomActions* zoom_actions_ = nullptr;
     CanvasView* canvas_view_ = nullptr;
     HistogramChart* chart_ = nullptr;
     QLabel* variance_box_ = nullptr;

@@ -107,15 +107,17 @@ void WorkspaceAccess::refresh()
     const std::size_t points = page_.workspace().chain().size();
     const auto* canvas = static_cast<const KeyboardCanvas*>(page_.canvas_view());
     const CanvasPixel crosshair = canvas->crosshair();
-    if (picture == picture_ && points == points_ && crosshair == crosshair_)
+    const int zoom = page_.workspace().zoom_percent();
+    if (picture == picture_ && points == points_ && crosshair == crosshair_ && zoom == zoom_percent_)
         return;
     if (picture != picture_)
         set_name(page_.name_label(), utf8(picture_label_name(picture.toStdString(), english_)));
     picture_ = picture;
     points_ = points;
     crosshair_ = crosshair;
+    zoom_percent_ = zoom;
     set_description(page_.canvas_view(),
-                    utf8(canvas_description(picture.toStdString(), points, crosshair, english_)));
+                    utf8(canvas_description(picture.toStdString(), points, zoom, crosshair, english_)));
 }
 
 void WorkspaceAccess::histogram_shown(const HistogramPlan& plan)

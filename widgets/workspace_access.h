@@ -40,6 +40,7 @@ private:
     std::size_t points_ = static_cast<std::size_t>(-1);
     QString picture_;
     CanvasPixel crosshair_{-1, -1};
+    int zoom_percent_ = -1;
     QString values_[3];
 };
 

@@ -2,6 +2,7 @@
 
 #include "measurement/fixed_decimal.h"
 #include "measurement/histogram_plan.h"
+#include "workspace/zoom_level.h"
 
 namespace vantrel {
 
@@ -52,10 +53,10 @@ std::string canvas_name(bool english)
     return in(english, "Снимок для разметки точек", "Picture for marking points");
 }
 
-std::string canvas_description(const std::string& picture, std::size_t points,
+std::string canvas_description(const std::string& picture, std::size_t points, int zoom_percent,
                                CanvasPixel crosshair, bool english)
 {
-    return picture + "; " + count_of_points(points, english) + "; " +
+    return picture + "; " + count_of_points(points, english) + "; " + zoom_level(zoom_percent, english) + "; " +
            in(english, "перекрестие ", "crosshair ") + std::to_string(crosshair.x) + ", " +
            std::to_string(crosshair.y);
 }

@@ -16,10 +16,10 @@ struct HistogramPlan;
 // "4 точки", "5 точек", "21 точка"; "1 point", "4 points".
 std::string count_of_points(std::size_t points, bool english);
 
-// The canvas: what it is, and the picture on it, the points placed and
-// where the keyboard's crosshair stands.
+// The canvas: what it is, and the picture on it, the points placed, the
+// zoom level (zoom_level) and where the keyboard's crosshair stands.
 std::string canvas_name(bool english);
-std::string canvas_description(const std::string& picture, std::size_t points,
+std::string canvas_description(const std::string& picture, std::size_t points, int zoom_percent,
                                CanvasPixel crosshair, bool english);
 
 // The bins of the histogram that hold lengths, low to high, with their

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace vantrel {
 
@@ -152,6 +153,12 @@ std::size_t CanvasModel::count(ItemKind kind) const
 {
     return static_cast<std::size_t>(std::count_if(
         items_.begin(), items_.end(), [kind](const CanvasItem& item) { return item.kind == kind; }));
+}
+
+void CanvasModel::set_zoomed(ZoomedDrawing zoomed)
+{
+    zoomed_ = std::move(zoomed);
+    ++revision_;
 }
 
 void CanvasModel::set_size(int width, int height)

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "pictures/picture.h"
+#include "workspace/zoom_view.h"
 
 namespace vantrel {
 
@@ -21,6 +22,22 @@ struct Rgb {
 Rgb color_from_name(const std::string& name);
 
 enum class ItemKind { picture, oval, line, rectangle };
+
+// How the canvas is shown while zoomed in: the view, and the pictures the
+// picture item's place is drawn from instead of the fitted picture. Areas
+// are in canvas edge coordinates (a pixel centred on x spans x .. x + 1).
+struct ZoomedDrawing {
+    ZoomView view;
+    // The working copy, stretched over the picture's whole area: what shows
+    // at once after every step, until the sharp part arrives.
+    PictureHandle preview;
+    ZoomView::Area preview_area{};
+    // The visible part drawn sharp (Lanczos) for `sharp_zoom`; it lies at
+    // its area whatever the zoom is now.
+    PictureHandle sharp;
+    ZoomView::Area sharp_area{};
+    double sharp_zoom = 1.0;
+};
 
 // One item of the canvas display list. Coordinates are canvas pixels from
 // the top-left corner; for a picture (x1, y1) is its top-left corner, for an
@@ -76,6 +93,11 @@ public:
     int height() const { return height_; }
     void set_size(int width, int height);
 
+    // How the canvas is shown; a view at zoom 1 draws the display list as it
+    // is. Every change bumps the revision.
+    const ZoomedDrawing& zoomed() const { return zoomed_; }
+    void set_zoomed(ZoomedDrawing zoomed);
+
     // Bumped on every change so a view knows when to repaint.
     std::uint64_t revision() const { return revision_; }
 
@@ -89,6 +111,7 @@ private:
     ItemId next_id_ = 1;
     std::uint64_t next_z_ = 1;
     std::uint64_t lowest_touched_ = UINT64_MAX;
+    ZoomedDrawing zoomed_;
     int width_ = 1;
     int height_ = 1;
     std::uint64_t revision_ = 0;

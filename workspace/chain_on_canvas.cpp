@@ -114,7 +114,7 @@ void ChainOnCanvas::draw_point_items(std::size_t index, PointF at)
         place_segment(index, at, points[index + 1]);
 }
 
-std::optional<std::size_t> ChainOnCanvas::point_at(double x, double y) const
+std::optional<std::size_t> ChainOnCanvas::point_at(double x, double y, double radius_scale) const
 {
     // Before Start the ghost markers lie over the chain's own ones; the
     // uppermost of them is the one seen, and the one meant.
@@ -125,7 +125,7 @@ std::optional<std::size_t> ChainOnCanvas::point_at(double x, double y) const
         if (!marker)
             continue;
         const double cx = (marker->x1 + marker->x2) / 2, cy = (marker->y1 + marker->y2) / 2;
-        const double radius = (marker->x2 - marker->x1) / 2;
+        const double radius = (marker->x2 - marker->x1) / 2 * radius_scale;
         if (dist(cx, cy, x, y) <= radius && (!found || marker->z > highest)) {
             found = i;
             highest = marker->z;

@@ -50,9 +50,10 @@ public:
     // point at `at`; nothing else changes (a drag shows this before release).
     void draw_point_items(std::size_t index, PointF at);
 
-    // The point whose marker covers (x, y) within its drawn radius, the
+    // The point whose marker covers (x, y) within its drawn radius (times
+    // radius_scale: a zoomed view draws markers smaller on the canvas), the
     // uppermost where markers overlap; and the point nearest to (x, y).
-    std::optional<std::size_t> point_at(double x, double y) const;
+    std::optional<std::size_t> point_at(double x, double y, double radius_scale = 1.0) const;
     std::optional<std::size_t> nearest_point(double x, double y) const;
 
     // The picture is shown at another place: every marker of a feature goes

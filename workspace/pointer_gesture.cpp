@@ -9,11 +9,11 @@ namespace vantrel {
 
 namespace {
 
-// A drag that leaves the canvas keeps the point on its edge.
-PointF on_canvas(int x, int y, const CanvasModel& canvas)
+// A drag that leaves the window keeps the point on its edge.
+PointF on_canvas(int x, int y, const CanvasModel& canvas, const ZoomView& view)
 {
-    return {static_cast<double>(std::clamp(x, 0, canvas.width() - 1)),
-            static_cast<double>(std::clamp(y, 0, canvas.height() - 1))};
+    return view.to_canvas({static_cast<double>(std::clamp(x, 0, canvas.width() - 1)),
+                           static_cast<double>(std::clamp(y, 0, canvas.height() - 1))});
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ void PointerGesture::left_press(int x, int y)
 {
     cancel();
     if (workspace_.can_edit()) {
-        if (const auto hit = chain_.point_at(x, y)) {
+        if (const auto hit = workspace_.marker_under(x, y)) {
             // A click or a drag: the release or the next moves will say.
             press_ = Press{x, y, *hit, false};
             return;
@@ -45,7 +45,7 @@ void PointerGesture::drag(int x, int y)
             return;
         press.dragging = true;
     }
-    chain_.draw_point_items(press.index, on_canvas(x, y, canvas_));
+    chain_.draw_point_items(press.index, on_canvas(x, y, canvas_, workspace_.view()));
 }
 
 void PointerGesture::left_release(int x, int y)
@@ -63,7 +63,7 @@ void PointerGesture::left_release(int x, int y)
         workspace_.add_point(press.x, press.y);
         return;
     }
-    const PointF to = on_canvas(x, y, canvas_);
+    const PointF to = on_canvas(x, y, canvas_, workspace_.view());
     if (!workspace_.move_point(press.index, to.x, to.y))
         chain_.draw_point_items(press.index, chain_.points()[press.index]);  // released where it was
 }
@@ -72,9 +72,10 @@ void PointerGesture::right_press(int x, int y)
 {
     cancel();
     // delete_point refuses while the chain can't be edited.
-    if (const auto hit = chain_.point_at(x, y))
+    if (const auto hit = workspace_.marker_under(x, y))
         workspace_.delete_point(*hit);
 }
+
 
 void PointerGesture::cancel()
 {

@@ -9,7 +9,8 @@ class ChainOnCanvas;
 class CanvasModel;
 class Workspace;
 
-// The left and right buttons on the canvas. A left press adds a point as a
+// The left and right buttons on the canvas, in window pixels (see
+// Workspace::view()). A left press adds a point as a
 // click always has, except on a marker of a chain that can be edited:
 // there a release without moving adds the point, and a drag moves the
 // marker's point (its marker and lines follow the pointer; the point and
@@ -34,7 +35,7 @@ public:
     bool dragging() const { return press_ && press_->dragging; }
 
 private:
-    // A left press on a marker, until its release.
+    // A left press on a marker, until its release (window pixels).
     struct Press {
         int x = 0;
         int y = 0;

@@ -61,6 +61,7 @@ void Workspace::reset_workspace()
     allow_add_ = true;
     ui_.set_start_text(start_idle_text());
     canvas_.clear();
+    zoom_to_fit();
     picture_.forget_item();
     chain_.clear();
     animation_.reset();
@@ -99,6 +100,7 @@ void Workspace::demo_start()
     if (demo_.demo_state())
         return;
     demo_.request();
+    zoom_to_fit();
     // The run's opening reset keeps the chain as it is now: nothing may
     // join it meanwhile.
     gesture_.cancel();
@@ -128,6 +130,8 @@ void Workspace::tick()
     // Never in the tick that showed the values: they are painted first.
     if (results_.reading_state() && !calculated)
         run_phase("reading", [this] { reading_phase(); });
+    if (view_.zoomed())
+        run_phase("sharp view", [this] { sharp_view_phase(); });
 }
 
 // Once, at the first entry into the workspace, when the canvas has its real

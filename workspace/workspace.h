@@ -23,7 +23,9 @@
 #include "workspace/pointer_gesture.h"
 #include "workspace/rescale_animation.h"
 #include "workspace/session_flags.h"
+#include "workspace/sharp_view.h"
 #include "workspace/workspace_ui.h"
+#include "workspace/zoom_view.h"
 
 namespace vantrel {
 
@@ -119,7 +121,29 @@ public:
     // canvas is its own frame.
     PicturePlacement placement() const { return picture_.placement(); }
 
-    // Chain.
+    // Zoom and pan (workspace_pictures.cpp). The canvas keeps its
+    // coordinates (the picture fitted) whatever the zoom: the pointer's and
+    // the keyboard's handlers take window pixels and find the canvas point
+    // under them through view(). Zooming works while points may be added;
+    // Start, a demonstration and another picture show the whole picture
+    // again. Each returns whether the view changed.
+    const ZoomView& view() const { return view_; }
+    bool can_zoom() const;
+    // Zooms by `factor` (ZoomView::kStep a step) around the window pixel (x, y).
+    bool zoom_at(double factor, double x, double y);
+    // The whole picture, fitted, exactly as without zoom.
+    bool zoom_to_fit();
+    // Moves the view by (dx, dy) window pixels, the picture following.
+    bool pan_by(double dx, double dy);
+    // Pans so that the window pixel (x, y), which may lie outside the
+    // window, comes `margin` pixels inside it; the feature there moves with
+    // the picture. How the view follows the keyboard's crosshair.
+    bool pan_to_show(double x, double y, double margin);
+    // Screen pixels per photograph pixel, as a percentage ("300 %").
+    int zoom_percent() const;
+
+    // Chain. add_point, insert_point and delete_nearest_point take window
+    // pixels, the other edits canvas coordinates.
     void add_point(int x, int y);
     // A point put into the chain between the two points of the segment
     // nearest to (x, y) (insert_position), when points may be added; with
@@ -137,6 +161,9 @@ public:
     // uppermost where markers overlap; and the point nearest to (x, y).
     std::optional<std::size_t> point_at(double x, double y) const { return chain_.point_at(x, y); }
     std::optional<std::size_t> nearest_point(double x, double y) const { return chain_.nearest_point(x, y); }
+    // The point whose marker is under the window pixel (x, y); markers keep
+    // their size on the screen at every zoom.
+    std::optional<std::size_t> marker_under(int x, int y) const;
 
     // The edit history: adding, deleting and moving points, "Clear",
     // "Start" (undone once its animation has finished, which brings back
@@ -152,7 +179,7 @@ public:
     void pointer_drag(int x, int y) { gesture_.drag(x, y); }
     void left_release(int x, int y) { gesture_.left_release(x, y); }
     void right_press(int x, int y) { gesture_.right_press(x, y); }
-    // The Delete key with the keyboard's crosshair at (x, y): the point
+    // The Delete key with the keyboard's crosshair at the window pixel (x, y): the point
     // nearest to it is deleted, the edit a right press on its marker makes.
     bool delete_nearest_point(double x, double y);
     void cancel_gesture() { gesture_.cancel(); }
@@ -218,6 +245,10 @@ private:
     void animation_phase();
     void calculation_phase();
     void reading_phase();
+    void sharp_view_phase();
+
+    // The canvas shows the view as it is now, and a sharp part is asked for.
+    void show_view();
 
     // The text in the language the interface is in.
     const char* in_language(const char* russian, const char* english) const;
@@ -236,6 +267,8 @@ private:
     RescaleAnimation animation_;
     Demonstration demo_;
     MeasurementResults results_;
+    ZoomView view_;
+    SharpView sharp_;
     PictureOpener opener_;
     std::shared_ptr<DecodeExecutor> executor_ = std::make_shared<InlineExecutor>();
     bool busy_shown_ = false;

@@ -29,7 +29,7 @@ void Workspace::put_point(int x, int y, bool into_nearest_segment)
     if (!can_edit())
         return;
     gesture_.cancel();
-    const PointF at{double(x), double(y)};
+    const PointF at = view_.to_canvas({double(x), double(y)});
     const std::size_t index = into_nearest_segment ? insert_position(chain_.points(), at) : chain_.size();
     chain_.insert(index, {at, placement().to_picture(at), kOwnClickedColor});
     history_.record({EditKind::add, index, {}, chain_.point(index), {}, placement(), {}});
@@ -41,6 +41,13 @@ void Workspace::add_demo(double x, double y)
         return;
     const PointF at{x, y};
     chain_.insert(chain_.size(), {at, placement().to_picture(at), kPurple});
+}
+
+// A marker covers fewer canvas pixels the further the view is zoomed in.
+std::optional<std::size_t> Workspace::marker_under(int x, int y) const
+{
+    const PointF at = view_.to_canvas({double(x), double(y)});
+    return chain_.point_at(at.x, at.y, 1.0 / view_.zoom());
 }
 
 bool Workspace::can_edit() const
@@ -80,7 +87,8 @@ bool Workspace::move_point(std::size_t index, double x, double y)
 bool Workspace::delete_nearest_point(double x, double y)
 {
     gesture_.cancel();
-    const std::optional<std::size_t> nearest = nearest_point(x, y);
+    const PointF at = view_.to_canvas({x, y});
+    const std::optional<std::size_t> nearest = nearest_point(at.x, at.y);
     return nearest && delete_point(*nearest);
 }
 
@@ -92,6 +100,8 @@ bool Workspace::animation_finished() const
 void Workspace::set_animation_running()
 {
     gesture_.cancel();
+    // Start shows the whole picture, then straightens the chain across it.
+    zoom_to_fit();
     animation_.start();
     // No click may join a chain about to be straightened, not even before
     // the first frame.

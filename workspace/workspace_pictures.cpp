@@ -1,6 +1,8 @@
 // The pictures of the workspace: the catalogue, the pictures opened from
-// outside, and the picture on the canvas when the canvas changes size.
+// outside, the picture on the canvas when the canvas changes size, and
+// zooming into it.
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -185,6 +187,7 @@ void Workspace::resize_image(int width, int height)
     if (after != before) {
         chain_.follow(after);
         demo_.follow(before, after, canvas_);
+        view_.follow(before, after);
     }
     // Nobody sees it now; window resizes on the other pages (and the window
     // settling at start-up) would each cost a full stretch.
@@ -192,6 +195,8 @@ void Workspace::resize_image(int width, int height)
         return;
     picture_.fit();
     picture_.draw();
+    if (view_.zoomed())
+        show_view();
 }
 
 void Workspace::set_canvas_shown(bool shown)
@@ -203,6 +208,90 @@ void Workspace::set_canvas_shown(bool shown)
         picture_.fit();
         picture_.draw();
     }
+}
+
+
+bool Workspace::can_zoom() const
+{
+    return picture_.source_img() && allow_add_ && !animation_.animation_state() && !demo_.demo_state();
+}
+
+bool Workspace::zoom_at(double factor, double x, double y)
+{
+    if (!can_zoom())
+        return false;
+    const PicturePlacement shown = placement();
+    const int photo_width = picture_.source_img()->file_width;
+    if (!view_.zoom_by(factor, {x, y}, shown, ZoomView::most_zoom(shown, photo_width)))
+        return false;
+    gesture_.cancel();
+    show_view();
+    return true;
+}
+
+bool Workspace::zoom_to_fit()
+{
+    if (!view_.fit())
+        return false;
+    gesture_.cancel();
+    show_view();
+    return true;
+}
+
+bool Workspace::pan_by(double dx, double dy)
+{
+    if (!view_.zoomed() || !view_.pan_by(dx, dy, placement()))
+        return false;
+    show_view();
+    return true;
+}
+
+bool Workspace::pan_to_show(double x, double y, double margin)
+{
+    if (!view_.zoomed() || !view_.show(view_.to_canvas({x, y}), margin, placement()))
+        return false;
+    show_view();
+    return true;
+}
+
+int Workspace::zoom_percent() const
+{
+    const int photo_width = picture_.source_img() ? picture_.source_img()->file_width : 0;
+    return static_cast<int>(std::lround(view_.photo_scale(placement(), photo_width) * 100));
+}
+
+void Workspace::show_view()
+{
+    ZoomedDrawing drawing;
+    drawing.view = view_;
+    if (view_.zoomed() && picture_.source_img()) {
+        const PicturePlacement shown = placement();
+        drawing.preview = picture_.source_img();
+        drawing.preview_area = {double(shown.left()), double(shown.top()), double(shown.left() + shown.width()),
+                                double(shown.top() + shown.height())};
+        // The sharp part drawn for the last view stays until the next one
+        // arrives: it is sharper than the preview wherever it reaches.
+        const ZoomedDrawing& before = canvas_.zoomed();
+        if (before.sharp && before.preview == drawing.preview) {
+            drawing.sharp = before.sharp;
+            drawing.sharp_area = before.sharp_area;
+            drawing.sharp_zoom = before.sharp_zoom;
+        }
+    }
+    canvas_.set_zoomed(std::move(drawing));
+    sharp_.request(view_, placement(), {picture_.source_img(), picture_.img_name().value_or("")}, *executor_);
+}
+
+void Workspace::sharp_view_phase()
+{
+    std::optional<SharpPart> part = sharp_.take();
+    if (!part || !view_.zoomed())
+        return;
+    ZoomedDrawing drawing = canvas_.zoomed();
+    drawing.sharp = std::move(part->picture);
+    drawing.sharp_area = part->area;
+    drawing.sharp_zoom = part->zoom;
+    canvas_.set_zoomed(std::move(drawing));
 }
 
 }  // namespace vantrel

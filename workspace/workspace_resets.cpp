@@ -76,6 +76,7 @@ void Workspace::put_picture(const std::string& name, PictureHandle working)
     const PicturePlacement before = placement();
     picture_.replace(name, std::move(working));
     chain_.rebase(before, placement());
+    zoom_to_fit();
     picture_.fit();
     ui_.set_name_label(name);
     picture_.draw();

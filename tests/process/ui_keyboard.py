@@ -49,7 +49,7 @@ def tab_to(program, role, names, limit=30):
 def crosshair(program):
     """Where the canvas says its crosshair stands, and how many points it has."""
     text = program.view().canvas.description
-    found = re.search(r"; (\d+) [^;]+; (?:перекрестие|crosshair) (\d+), (\d+)$", text)
+    found = re.search(r"; (\d+) [^;]+; (?:масштаб|zoom) \d+ %; (?:перекрестие|crosshair) (\d+), (\d+)$", text)
     check(found, f"the canvas describes itself as {text!r}")
     points, x, y = (int(v) for v in found.groups())
     return (x, y), points

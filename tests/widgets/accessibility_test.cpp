@@ -123,7 +123,10 @@ private slots:
         QCOMPARE(accessible(canvas, QAccessible::Name), QStringLiteral("Снимок для разметки точек"));
         const CanvasPixel middle = canvas->crosshair();
         QCOMPARE(accessible(canvas, QAccessible::Description),
-                 QStringLiteral("pics/flower.jpg; 0 точек; перекрестие %1, %2").arg(middle.x).arg(middle.y));
+                 QStringLiteral("pics/flower.jpg; 0 точек; масштаб %1 %; перекрестие %2, %3")
+                     .arg(menu.workspace().zoom_percent())
+                     .arg(middle.x)
+                     .arg(middle.y));
         QCOMPARE(accessible(menu.variance_box(), QAccessible::Name), QStringLiteral("Дисперсия 0.0000"));
         QCOMPARE(accessible(menu.mean_box(), QAccessible::Name), QStringLiteral("Среднее 0.0000"));
         QCOMPARE(accessible(menu.coef_box(), QAccessible::Name),
@@ -170,7 +173,7 @@ private slots:
         QCOMPARE(accessible(menu.chart(), QAccessible::Description), drawn_bins);
         QVERIFY(accessible(menu.reading_scale(), QAccessible::Name).startsWith(QStringLiteral("Coefficient scale. ")));
         QCOMPARE(accessible(canvas, QAccessible::Name), QStringLiteral("Picture for marking points"));
-        QVERIFY(accessible(canvas, QAccessible::Description).contains(QStringLiteral("; 4 points; crosshair ")));
+        QVERIFY(accessible(canvas, QAccessible::Description).contains(QStringLiteral("; 4 points; zoom ")));
         QCOMPARE(accessible(menu.coef_box(), QAccessible::Name), QStringLiteral("Periodicity coefficient 1.0000"));
         QCOMPARE(accessible(menu.speed_slider(), QAccessible::Name), QStringLiteral("Animation speed"));
         QCOMPARE(accessible(menu.previous_button(), QAccessible::Name), QStringLiteral("Previous picture"));

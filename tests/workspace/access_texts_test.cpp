@@ -35,10 +35,10 @@ TEST(AccessTexts, CanvasSaysWhatItIsAndWhatIsOnIt)
 {
     EXPECT_EQ(canvas_name(false), "Снимок для разметки точек");
     EXPECT_EQ(canvas_name(true), "Picture for marking points");
-    EXPECT_EQ(canvas_description("pics/flower.jpg", 4, {320, 240}, false),
-              "pics/flower.jpg; 4 точки; перекрестие 320, 240");
-    EXPECT_EQ(canvas_description("pics/flower.jpg", 1, {0, 7}, true),
-              "pics/flower.jpg; 1 point; crosshair 0, 7");
+    EXPECT_EQ(canvas_description("pics/flower.jpg", 4, 29, {320, 240}, false),
+              "pics/flower.jpg; 4 точки; масштаб 29 %; перекрестие 320, 240");
+    EXPECT_EQ(canvas_description("pics/flower.jpg", 1, 300, {0, 7}, true),
+              "pics/flower.jpg; 1 point; zoom 300 %; crosshair 0, 7");
 }
 
 HistogramPlan plan_with(std::vector<double> edges, std::vector<int> counts)

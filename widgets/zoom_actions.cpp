@@ -1,0 +1,63 @@
+#include "widgets/zoom_actions.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+#include "widgets/keyboard_canvas.h"
+#include "widgets/menu_page.h"
+#include "workspace/workspace.h"
+
+namespace vantrel {
+
+namespace {
+
+// Ctrl with a key of the number pad.
+QKeySequence on_keypad(Qt::Key key)
+{
+    return QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, key));
+}
+
+}  // namespace
+
+ZoomActions::ZoomActions(MenuPage& page, KeyboardCanvas& canvas) : QObject(&page), page_(page), canvas_(canvas)
+{
+    // "=" is "+" without Shift on most layouts; both, and the keypad's.
+    zoom_in_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal),
+                            on_keypad(Qt::Key_Plus)});
+    connect(zoom_in_, &QAction::triggered, this, [this] { zoom(ZoomView::kStep); });
+    zoom_out_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_Minus),
+                             on_keypad(Qt::Key_Minus)});
+    connect(zoom_out_, &QAction::triggered, this, [this] { zoom(1.0 / ZoomView::kStep); });
+    fit_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_0), on_keypad(Qt::Key_0)});
+    connect(fit_, &QAction::triggered, this, [this] { page_.fit_canvas(); });
+    set_language(page_.english());
+}
+
+QAction* ZoomActions::make_action(const QList<QKeySequence>& keys)
+{
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    page_.addAction(action);
+    return action;
+}
+
+void ZoomActions::zoom(double factor)
+{
+    const CanvasPixel at = canvas_.zoom_anchor();
+    page_.zoom_canvas(factor, at.x, at.y);
+}
+
+void ZoomActions::set_language(bool english)
+{
+    const auto text = [english](const char* russian, const char* english_text) {
+        return QString::fromUtf8(english ? english_text : russian);
+    };
+    zoom_in_->setText(text("Увеличить", "Zoom in"));
+    zoom_out_->setText(text("Уменьшить", "Zoom out"));
+    fit_->setText(text("Показать снимок целиком", "Show the whole picture"));
+}
+
+}  // namespace vantrel
