@@ -18,6 +18,8 @@
 #include "workspace/chain_on_canvas.h"
 #include "workspace/demonstration.h"
 #include "workspace/edit_history.h"
+#include "workspace/marker_labels.h"
+#include "workspace/marker_numbers.h"
 #include "workspace/measurement_results.h"
 #include "workspace/picture_placement.h"
 #include "workspace/pointer_gesture.h"
@@ -34,9 +36,10 @@ using Clock = std::function<std::chrono::steady_clock::time_point()>;
 // The measurement workspace without widgets. Its parts each own a piece of
 // its state: the catalogue, the picture on the canvas, the chain with its
 // canvas items, the edit history, the pointer gesture, the straightening
-// animation, the demonstration and the results. The workspace coordinates
-// them: the page forwards every event to one of its handlers, the page's
-// timer calls tick(), and what changes is shown through WorkspaceUi.
+// animation, the demonstration, the results and whether the markers show
+// their numbers. The workspace coordinates them: the page forwards every
+// event to one of its handlers, the page's timer calls tick(), and what
+// changes is shown through WorkspaceUi.
 class Workspace {
 public:
     static constexpr const char* kDefaultPicture = "pics/flower.jpg";
@@ -62,6 +65,15 @@ public:
     // otherwise clicks are ignored and the start button resets.
     bool allow_add() const { return allow_add_; }
     std::pair<int, int> edges() const { return edges_; }
+
+    // Whether the markers show their numbers (MarkerNumbers), and the labels
+    // a view draws beside them: at the points where they were placed.
+    const MarkerNumbers& marker_numbers() const { return marker_numbers_; }
+    void toggle_marker_numbers(bool zoomed) { marker_numbers_.toggle(chain_.size(), zoomed); }
+    std::vector<MarkerLabel> marker_labels(bool zoomed) const
+    {
+        return vantrel::marker_labels(chain_.points(), marker_numbers_.shown(chain_.size(), zoomed));
+    }
 
     // Reads the picture catalogue from pics/; throws when it is empty.
     void build_catalogue();
@@ -269,6 +281,7 @@ private:
     MeasurementResults results_;
     ZoomView view_;
     SharpView sharp_;
+    MarkerNumbers marker_numbers_;
     PictureOpener opener_;
     std::shared_ptr<DecodeExecutor> executor_ = std::make_shared<InlineExecutor>();
     bool busy_shown_ = false;
