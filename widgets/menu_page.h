@@ -63,6 +63,8 @@ public:
     void upload();
     void undo_edit();
     void redo_edit();
+    // The picture turned by quarter turns, clockwise (negative: counter-clockwise).
+    void rotate_picture(int quarter_turns);
 
     // WorkspaceUi
     void set_start_text(const std::string& text) override;
