@@ -250,7 +250,7 @@ TEST(PictureRotation, TheMeasurementIsTheSameOnATurnedPicture)
 
 // Edits made on a picture turned one way (or upright), undone and redone
 // after it has been turned another way.
-enum class Edit { add, remove, move, clear, restart, other_picture };
+enum class Edit { add, remove, move, clear, restart, other_picture, straightened_then_restart };
 
 struct UndoCase {
     Edit edit;
@@ -261,7 +261,8 @@ struct UndoCase {
 
 void PrintTo(const UndoCase& c, std::ostream* out)
 {
-    static const char* const edit[] = {"add", "remove", "move", "clear", "restart", "other_picture"};
+    static const char* const edit[] = {"add",     "remove",        "move", "clear",
+                                       "restart", "other_picture", "straightened_then_restart"};
     const auto turns = [](int n) { return (n < 0 ? "minus" : "") + std::to_string(std::abs(n)); };
     *out << edit[static_cast<int>(c.edit)] << (c.blocks == &kTall ? "_tall_" : "_square_")
          << turns(c.turned_before) << "_then_" << turns(c.turns);
@@ -298,6 +299,13 @@ TEST_P(UndoAfterTurn, PutsThePointsBackOnTheirFeatures)
     case Edit::clear: t.workspace().clear_chain(); after_edit.clear(); break;
     case Edit::restart: t.workspace().restart(); after_edit.clear(); break;
     case Edit::other_picture: t.workspace().image_next(1); after_edit.clear(); break;
+    case Edit::straightened_then_restart:
+        // The reset stands in for the Start step: undone, the chain comes back as clicked.
+        t.workspace().start_btn_wrap();
+        t.rig.ticks_until_idle();
+        t.workspace().restart();
+        after_edit.clear();
+        break;
     }
     const std::vector<PointF> edited = t.photograph();
     // A new picture starts upright; the picture brought back by an undo, too.
@@ -323,7 +331,8 @@ TEST_P(UndoAfterTurn, PutsThePointsBackOnTheirFeatures)
 std::vector<UndoCase> undo_cases()
 {
     std::vector<UndoCase> cases;
-    for (Edit edit : {Edit::add, Edit::remove, Edit::move, Edit::clear, Edit::restart, Edit::other_picture}) {
+    for (Edit edit : {Edit::add, Edit::remove, Edit::move, Edit::clear, Edit::restart, Edit::other_picture,
+                      Edit::straightened_then_restart}) {
         for (const BlockPicture* blocks : {&kTall, &kSquare}) {
             for (const auto& [before, after] : {std::pair{0, 1}, {0, 2}, {0, -1}, {1, 1}, {-1, 2}})
                 cases.push_back({edit, blocks, before, after});
