@@ -16,7 +16,10 @@ struct Picture {
     std::vector<std::uint8_t> pixels;  // width * height * channels bytes
     // The upright size of the picture in its file, before any shrinking or
     // stretching (0 when unknown): points measured on the picture can be
-    // given in the photograph's own pixels.
+    // given in the photograph's own pixels. A copy turned by quarter turns
+    // (turned_picture) has them turned with it, so that each side still
+    // counts the file's pixels along it; the photograph's upright pixels
+    // are the turned copy's turned back.
     int file_width = 0;
     int file_height = 0;
 

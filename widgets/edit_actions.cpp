@@ -31,6 +31,10 @@ EditActions::EditActions(MenuPage& page) : QObject(&page), page_(page)
     connect(save_picture_, &QAction::triggered, this, &EditActions::save_picture);
     upload_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_O)});
     connect(upload_, &QAction::triggered, &page_, &MenuPage::upload);
+    rotate_clockwise_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_R)});
+    connect(rotate_clockwise_, &QAction::triggered, &page_, [this] { page_.rotate_picture(1); });
+    rotate_counter_clockwise_ = make_action({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)});
+    connect(rotate_counter_clockwise_, &QAction::triggered, &page_, [this] { page_.rotate_picture(-1); });
     set_language(english());
 }
 
@@ -63,6 +67,8 @@ void EditActions::set_language(bool english)
     save_results_->setText(text("Сохранить результаты…", "Save results…"));
     save_picture_->setText(text("Сохранить изображение…", "Save picture…"));
     upload_->setText(text("Добавить фото", "Upload photo"));
+    rotate_clockwise_->setText(text("Повернуть по часовой стрелке", "Rotate clockwise"));
+    rotate_counter_clockwise_->setText(text("Повернуть против часовой стрелки", "Rotate counter-clockwise"));
 }
 
 bool EditActions::english() const

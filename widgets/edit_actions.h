@@ -13,10 +13,11 @@ class MenuPage;
 
 // The workspace's keyboard shortcuts and its results menu: undo (Ctrl+Z),
 // redo (Ctrl+Shift+Z, Ctrl+Y), copy the results (Ctrl+C), save them as CSV
-// (Ctrl+S), save the picture on the left as PNG (Ctrl+Shift+S) and upload
-// a photo (Ctrl+O). The shortcuts work while the workspace is shown; the
+// (Ctrl+S), save the picture on the left as PNG (Ctrl+Shift+S), upload
+// a photo (Ctrl+O) and turn the picture clockwise (Ctrl+R) or counter-
+// clockwise (Ctrl+Shift+R). The shortcuts work while the workspace is shown; the
 // three results actions also make the context menu of the widgets given to
-// offer_menu_on().
+// offer_menu_on(); the two turns are there for the canvas's menu.
 class EditActions : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ public:
     QAction* save_results_action() const { return save_results_; }
     QAction* save_picture_action() const { return save_picture_; }
     QAction* upload_action() const { return upload_; }
+    QAction* rotate_clockwise_action() const { return rotate_clockwise_; }
+    QAction* rotate_counter_clockwise_action() const { return rotate_counter_clockwise_; }
 
     // The same, without a dialog: true when the file was written; on
     // failure the user is told (message box and stderr) and nothing changes.
@@ -58,6 +61,8 @@ private:
     QAction* save_results_ = nullptr;
     QAction* save_picture_ = nullptr;
     QAction* upload_ = nullptr;
+    QAction* rotate_clockwise_ = nullptr;
+    QAction* rotate_counter_clockwise_ = nullptr;
 };
 
 }  // namespace vantrel

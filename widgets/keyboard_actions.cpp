@@ -92,6 +92,7 @@ KeyboardActions::KeyboardActions(QWidget& app, const std::map<QString, Page*>& f
                        "Enter или пробел ставят точку, Shift+Enter вставляет её в ближайший отрезок, "
                        "Delete убирает ближайшую к нему.\n"
                        "Ctrl+Z — отменить, Ctrl+Y или Ctrl+Shift+Z — вернуть.\n"
+                       "Ctrl+R — повернуть изображение по часовой стрелке, Ctrl+Shift+R — против часовой.\n"
                        "Ctrl+C — копировать результаты, Ctrl+S — сохранить результаты, "
                        "Ctrl+Shift+S — сохранить изображение."),
         QStringLiteral("Click: place a point; Shift+click: insert a point into the nearest segment; "
@@ -100,6 +101,7 @@ KeyboardActions::KeyboardActions(QWidget& app, const std::map<QString, Page*>& f
                        "Enter or Space places a point, Shift+Enter inserts it into the nearest segment, "
                        "Delete removes the one nearest to it.\n"
                        "Ctrl+Z undo, Ctrl+Y or Ctrl+Shift+Z redo.\n"
+                       "Ctrl+R rotate the picture clockwise, Ctrl+Shift+R counter-clockwise.\n"
                        "Ctrl+C copy the results, Ctrl+S save the results, Ctrl+Shift+S save the picture."));
 
     use_language(english);

@@ -381,6 +381,11 @@ void MenuPage::redo_edit()
     handle([&] { workspace_->redo(); });
 }
 
+void MenuPage::rotate_picture(int quarter_turns)
+{
+    handle([&] { workspace_->rotate(quarter_turns); });
+}
+
 void MenuPage::image_previous()
 {
     handle([&] { workspace_->image_next(-1); });

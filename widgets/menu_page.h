@@ -68,6 +68,8 @@ public:
     // Zooms the canvas by `factor` around the window pixel (x, y); the whole picture.
     void zoom_canvas(double factor, int x, int y);
     void fit_canvas();
+    // The picture turned by quarter turns, clockwise (negative: counter-clockwise).
+    void rotate_picture(int quarter_turns);
 
     // WorkspaceUi
     void set_start_text(const std::string& text) override;

@@ -6,6 +6,7 @@
 #include "pictures/picture.h"
 #include "workspace/canvas_model.h"
 #include "workspace/picture_placement.h"
+#include "workspace/picture_turn.h"
 
 namespace vantrel {
 
@@ -13,13 +14,17 @@ namespace vantrel {
 // (source_img), that copy fitted to the canvas (pil_img, shown as img) and
 // the canvas item showing it, beneath everything else. It is fitted from the
 // working copy at every canvas size, never from an already fitted picture,
-// and not at all while the canvas can't be seen.
+// and not at all while the canvas can't be seen. The working copy stays
+// upright; the picture is shown turned by turn() (shown_img), and picture
+// coordinates on the canvas are the shown picture's.
 class CanvasPicture {
 public:
     explicit CanvasPicture(CanvasModel& canvas) : canvas_(canvas) {}
 
     const std::optional<std::string>& img_name() const { return img_name_; }
     const PictureHandle& source_img() const { return source_img_; }
+    const PictureHandle& shown_img() const { return shown_img_; }
+    const PictureTurn& turn() const { return turn_; }
     const PictureHandle& pil_img() const { return pil_img_; }
     const PictureHandle& img() const { return img_; }
     const std::optional<ItemId>& img_obj() const { return img_obj_; }
@@ -29,8 +34,11 @@ public:
     // is its own frame.
     PicturePlacement placement() const;
 
-    // Another working copy under `name`; fit() and draw() show it.
+    // Another working copy under `name`, upright; fit() and draw() show it.
     void replace(const std::string& name, PictureHandle working);
+    // The picture turned `quarter_turns` further clockwise (negative:
+    // counter-clockwise); fit() and draw() show it.
+    void turn_by(int quarter_turns);
     // img becomes the working copy fitted to the canvas, its proportions
     // kept, or nothing while the canvas can't be seen.
     void fit();
@@ -46,6 +54,8 @@ private:
     CanvasModel& canvas_;
     std::optional<std::string> img_name_;
     PictureHandle source_img_;
+    PictureHandle shown_img_;  // source_img_ itself while upright
+    PictureTurn turn_;
     PictureHandle pil_img_;
     PictureHandle img_;
     std::optional<ItemId> img_obj_;

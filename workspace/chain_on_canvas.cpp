@@ -169,6 +169,14 @@ void ChainOnCanvas::follow(const PicturePlacement& after)
     chain_.place(std::move(at));
 }
 
+void ChainOnCanvas::follow_turn(const PictureTurn& before, const PictureTurn& after,
+                                const PicturePlacement& placement)
+{
+    for (std::size_t i = 0; i < size(); ++i)
+        chain_.set_picture_point(i, between_turns(before, after, picture_points()[i]));
+    follow(placement);
+}
+
 void ChainOnCanvas::rebase(const PicturePlacement& before, const PicturePlacement& after)
 {
     for (std::size_t i = 0; i < size(); ++i)

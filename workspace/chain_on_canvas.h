@@ -8,6 +8,7 @@
 #include "workspace/canvas_model.h"
 #include "workspace/chain_point.h"
 #include "workspace/picture_placement.h"
+#include "workspace/picture_turn.h"
 
 namespace vantrel {
 
@@ -60,6 +61,10 @@ public:
     // where the feature now is. Before Start the chain itself follows and its
     // lengths are measured again; from Start on only the ghost follows.
     void follow(const PicturePlacement& after);
+    // The picture is turned from `before` to `after` and now lies at
+    // `placement`: every point's place on the picture turns with it, then
+    // the markers follow as above.
+    void follow_turn(const PictureTurn& before, const PictureTurn& after, const PicturePlacement& placement);
     // Another picture beneath the chain: the chain keeps its place on the
     // canvas, now over the new picture's features.
     void rebase(const PicturePlacement& before, const PicturePlacement& after);

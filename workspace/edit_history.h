@@ -9,6 +9,7 @@
 
 #include "workspace/chain_point.h"
 #include "workspace/picture_placement.h"
+#include "workspace/picture_turn.h"
 #include "measurement/point.h"
 
 namespace vantrel {
@@ -48,6 +49,10 @@ struct ChainEdit {
     // positions are mapped onto the canvas as it is now.
     PicturePlacement placement{1, 1, 1, 1};
     std::optional<ResetPictures> pictures;  // a reset's only
+    // How the picture was turned when the step was made: the picture
+    // positions are on the picture turned so, and are turned with it when
+    // the step is replayed on a picture turned otherwise.
+    PictureTurn turn{};
 
     bool holds_pictures() const { return pictures.has_value(); }
 };

@@ -13,9 +13,11 @@ std::vector<PointF> photograph_points(const ChainOnCanvas& chain, const CanvasPi
     std::vector<PointF> points;
     points.reserve(chain.picture_points().size());
     for (const PointF& point : chain.picture_points()) {
-        points.push_back(source ? photo_pixels(point, source->width, source->height,
+        // The chain lies on the picture as shown; the photograph stands upright.
+        const PointF upright = picture.turn().to_upright(point);
+        points.push_back(source ? photo_pixels(upright, source->width, source->height,
                                                source->file_width, source->file_height)
-                                : point);
+                                : upright);
     }
     return points;
 }

@@ -128,6 +128,11 @@ public:
     // top), resizes only record the size, and the picture is fitted to
     // the last one when the canvas comes back into view.
     void set_canvas_shown(bool shown);
+    // Turns the picture by quarter turns, clockwise (negative: counter-
+    // clockwise), as a view of the same photograph: the chain follows its
+    // features as on a resize, and the history is kept. Only while the
+    // chain can be edited; false when nothing was turned.
+    bool rotate(int quarter_turns);
 
     // Where the current picture lies on the canvas; without a picture the
     // canvas is its own frame.
@@ -232,8 +237,8 @@ private:
 
     // History (workspace_edits.cpp).
     // Where a remembered point lies on the canvas now.
-    ChainPoint restored(const ChainPoint& point, const PicturePlacement& recorded) const;
-    void rebuild_chain(const std::vector<ChainPoint>& chain, const PicturePlacement& recorded);
+    ChainPoint restored(const ChainPoint& point, const ChainEdit& step) const;
+    void rebuild_chain(const ChainEdit& step);
     void apply_backward(const ChainEdit& edit);
     void apply_forward(const ChainEdit& edit);
     bool animation_finished() const;

@@ -32,7 +32,7 @@ void Workspace::put_point(int x, int y, bool into_nearest_segment)
     const PointF at = view_.to_canvas({double(x), double(y)});
     const std::size_t index = into_nearest_segment ? insert_position(chain_.points(), at) : chain_.size();
     chain_.insert(index, {at, placement().to_picture(at), kOwnClickedColor});
-    history_.record({EditKind::add, index, {}, chain_.point(index), {}, placement(), {}});
+    history_.record({EditKind::add, index, {}, chain_.point(index), {}, placement(), {}, picture_.turn()});
 }
 
 void Workspace::add_demo(double x, double y)
@@ -60,7 +60,7 @@ bool Workspace::delete_point(std::size_t index)
     if (!can_edit() || index >= chain_.size())
         return false;
     gesture_.cancel();
-    ChainEdit edit{EditKind::remove, index, chain_.point(index), {}, {}, placement(), {}};
+    ChainEdit edit{EditKind::remove, index, chain_.point(index), {}, {}, placement(), {}, picture_.turn()};
     chain_.erase(index);
     history_.record(std::move(edit));
     return true;
@@ -74,7 +74,7 @@ bool Workspace::move_point(std::size_t index, double x, double y)
     const PointF to{x, y};
     if (chain_.points()[index] == to)
         return false;
-    ChainEdit edit{EditKind::move, index, chain_.point(index), {}, {}, placement(), {}};
+    ChainEdit edit{EditKind::move, index, chain_.point(index), {}, {}, placement(), {}, picture_.turn()};
     chain_.relocate(index, to, placement().to_picture(to));
     edit.after = chain_.point(index);
     history_.record(std::move(edit));
@@ -133,7 +133,7 @@ void Workspace::clear_chain()
         reset_workspace();
         return;
     }
-    ChainEdit edit{EditKind::clear, 0, {}, {}, chain_.whole(), placement(), {}};
+    ChainEdit edit{EditKind::clear, 0, {}, {}, chain_.whole(), placement(), {}, picture_.turn()};
     reset_workspace();
     history_.record(std::move(edit));
 }
@@ -144,7 +144,7 @@ void Workspace::record_start()
 {
     if (history_.can_undo() && history_.last_done().kind == EditKind::start)
         return;
-    history_.record({EditKind::start, 0, {}, {}, chain_.whole(), placement(), {}});
+    history_.record({EditKind::start, 0, {}, {}, chain_.whole(), placement(), {}, picture_.turn()});
 }
 
 bool Workspace::undo()
@@ -171,19 +171,20 @@ bool Workspace::redo()
 }
 
 // A step is replayed at its canvas position while the picture lies where it
-// lay, otherwise at its picture position.
-ChainPoint Workspace::restored(const ChainPoint& point, const PicturePlacement& recorded) const
+// lay, turned as it was, otherwise at its picture position.
+ChainPoint Workspace::restored(const ChainPoint& point, const ChainEdit& step) const
 {
     const PicturePlacement now = placement();
-    if (now == recorded)
+    if (now == step.placement && picture_.turn() == step.turn)
         return point;
-    return {now.to_canvas(point.picture), point.picture, point.own};
+    const PointF on_picture = between_turns(step.turn, picture_.turn(), point.picture);
+    return {now.to_canvas(on_picture), on_picture, point.own};
 }
 
-void Workspace::rebuild_chain(const std::vector<ChainPoint>& chain, const PicturePlacement& recorded)
+void Workspace::rebuild_chain(const ChainEdit& step)
 {
-    for (const ChainPoint& point : chain)
-        chain_.insert(chain_.size(), restored(point, recorded));
+    for (const ChainPoint& point : step.chain)
+        chain_.insert(chain_.size(), restored(point, step));
 }
 
 void Workspace::apply_backward(const ChainEdit& edit)
@@ -193,28 +194,28 @@ void Workspace::apply_backward(const ChainEdit& edit)
         chain_.erase(edit.index);
         break;
     case EditKind::remove:
-        chain_.insert(edit.index, restored(edit.before, edit.placement));
+        chain_.insert(edit.index, restored(edit.before, edit));
         break;
     case EditKind::move: {
-        const ChainPoint back = restored(edit.before, edit.placement);
+        const ChainPoint back = restored(edit.before, edit);
         chain_.relocate(edit.index, back.canvas, back.picture);
         break;
     }
     case EditKind::clear:
-        rebuild_chain(edit.chain, edit.placement);
+        rebuild_chain(edit);
         break;
     case EditKind::start:
         // As after a reset: no band, an empty histogram, zeros in the boxes
         // and "Start" on the button; then the chain as it was clicked.
         reset_workspace();
         calculation_phase();
-        rebuild_chain(edit.chain, edit.placement);
+        rebuild_chain(edit);
         break;
     case EditKind::reset:
         reset_workspace();
         bring_back(edit.pictures->before);
         calculation_phase();
-        rebuild_chain(edit.chain, edit.placement);
+        rebuild_chain(edit);
         break;
     }
 }
@@ -223,13 +224,13 @@ void Workspace::apply_forward(const ChainEdit& edit)
 {
     switch (edit.kind) {
     case EditKind::add:
-        chain_.insert(edit.index, restored(edit.after, edit.placement));
+        chain_.insert(edit.index, restored(edit.after, edit));
         break;
     case EditKind::remove:
         chain_.erase(edit.index);
         break;
     case EditKind::move: {
-        const ChainPoint to = restored(edit.after, edit.placement);
+        const ChainPoint to = restored(edit.after, edit);
         chain_.relocate(edit.index, to.canvas, to.picture);
         break;
     }

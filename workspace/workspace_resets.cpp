@@ -21,7 +21,7 @@ std::optional<ChainEdit> Workspace::reset_step()
     // went into the step of the run's opening reset.
     if (demo_.demo_point())
         return std::nullopt;
-    ChainEdit step{EditKind::reset, 0, {}, {}, {}, placement(), {}};
+    ChainEdit step{EditKind::reset, 0, {}, {}, {}, placement(), {}, picture_.turn()};
     const bool straightened = chain_.points_fixed() || animation_.animation_state();
     if (straightened && history_.can_undo() && history_.last_done().kind == EditKind::start) {
         // A straightened chain comes back as it was clicked: the reset
@@ -29,6 +29,7 @@ std::optional<ChainEdit> Workspace::reset_step()
         ChainEdit start = history_.take_last_done();
         step.chain = std::move(start.chain);
         step.placement = start.placement;
+        step.turn = start.turn;
     } else if (!straightened) {
         step.chain = chain_.whole();
     }

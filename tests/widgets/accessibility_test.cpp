@@ -229,6 +229,8 @@ private slots:
             {menu.canvas_view(), "Ctrl+C"},
             {menu.canvas_view(), "Ctrl+S"},
             {menu.canvas_view(), "Ctrl+Shift+S"},
+            {menu.canvas_view(), "Ctrl+R"},
+            {menu.canvas_view(), "Ctrl+Shift+R"},
             {caption_button(menu.captions(), QStringLiteral("Добавить фото")), "Ctrl+O"},
             {caption_button(menu.captions(), QStringLiteral("Очистить")), "Ctrl+Z"},
         };
