@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "widgets/marker_label_painter.h"
 #include "workspace/workspace.h"
 
 namespace vantrel {
@@ -185,9 +186,20 @@ void KeyboardCanvas::resizeEvent(QResizeEvent* event)
 void KeyboardCanvas::paintEvent(QPaintEvent* event)
 {
     CanvasView::paintEvent(event);
+    QPainter painter(this);
+    // Numbers beside the markers while the chain is being marked; from Start
+    // on the results speak for it.
+    if (!workspace_.chain().points_fixed()) {
+        const ZoomView& view = workspace_.view();
+        paint_marker_labels(painter, workspace_.marker_labels(view.zoomed()),
+                            [&view](PointF at) {
+                                const PointF on = view.to_screen(at);
+                                return QPointF(on.x, on.y);
+                            },
+                            Workspace::kBrushSize);
+    }
     if (!hasFocus() || pointer_last_)
         return;
-    QPainter painter(this);
     paint_focus(painter);
 }
 

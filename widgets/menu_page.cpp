@@ -27,7 +27,7 @@
 #include "widgets/picture_drops.h"
 #include "widgets/plain_tool_tip.h"
 #include "widgets/point_count_label.h"
-#include "widgets/zoom_actions.h"
+#include "widgets/view_actions.h"
 #include "widgets/workspace_access.h"
 #include "workspace/point_count.h"
 #include "workspace/zoom_level.h"
@@ -100,10 +100,11 @@ MenuPage::MenuPage(QWidget* parent, PageHost& controller_window)
     edit_actions_ = new EditActions(*this);
     edit_actions_->offer_menu_on(right_column_);
     edit_actions_->offer_menu_on(chart_);
-    zoom_actions_ = new ZoomActions(*this, *static_cast<KeyboardCanvas*>(canvas_view_));
+    view_actions_ = new ViewActions(*this, *static_cast<KeyboardCanvas*>(canvas_view_));
     offer_canvas_menu(*static_cast<KeyboardCanvas*>(canvas_view_),
-                      {zoom_actions_->zoom_in_action(), zoom_actions_->zoom_out_action(),
-                       zoom_actions_->fit_action()});
+                      {view_actions_->zoom_in_action(), view_actions_->zoom_out_action(),
+                       view_actions_->fit_action(), edit_actions_->rotate_clockwise_action(),
+                       edit_actions_->rotate_counter_clockwise_action(), view_actions_->numbers_action()});
     // Photographs dropped from a file manager open as uploads do.
     new PictureDrops(this, [this](const std::vector<std::string>& paths) {
         handle([&] { workspace_->open_pictures(paths, PictureArrival::drop); });
@@ -325,6 +326,8 @@ void MenuPage::show_state()
                                                workspace_->zoom_percent(), english()));
     if (access_)
         access_->refresh();
+    if (view_actions_)
+        view_actions_->show_state();
 }
 
 void MenuPage::tick()
@@ -351,7 +354,7 @@ void MenuPage::lang()
     reading_scale_->set_english(english);
     edit_actions_->set_language(english);
     access_->use_language(english);
-    zoom_actions_->set_language(english);
+    view_actions_->set_language(english);
     point_count_->show_count(
         canvas_status(workspace_->chain(), workspace_->view().zoomed(), workspace_->zoom_percent(), english));
 }
@@ -369,6 +372,12 @@ void MenuPage::zoom_canvas(double factor, int x, int y)
 void MenuPage::fit_canvas()
 {
     handle([&] { workspace_->zoom_to_fit(); });
+}
+
+void MenuPage::toggle_marker_numbers()
+{
+    handle([&] { workspace_->toggle_marker_numbers(workspace_->view().zoomed()); });
+    canvas_view_->update();
 }
 
 void MenuPage::undo_edit()

@@ -19,7 +19,7 @@ namespace vantrel {
 
 class CanvasView;
 class EditActions;
-class ZoomActions;
+class ViewActions;
 class HistogramChart;
 class PointCountLabel;
 class ReadingScale;
@@ -58,7 +58,7 @@ public:
     int ticks_run() const { return ticks_run_; }
     QWidget* right_column() const { return right_column_; }
     EditActions* edit_actions() const { return edit_actions_; }
-    ZoomActions* zoom_actions() const { return zoom_actions_; }
+    ViewActions* view_actions() const { return view_actions_; }
     bool english() const;
 
     // Handlers that the keyboard reaches too.
@@ -68,6 +68,7 @@ public:
     // Zooms the canvas by `factor` around the window pixel (x, y); the whole picture.
     void zoom_canvas(double factor, int x, int y);
     void fit_canvas();
+    void toggle_marker_numbers();
     // The picture turned by quarter turns, clockwise (negative: counter-clockwise).
     void rotate_picture(int quarter_turns);
 
@@ -122,7 +123,7 @@ private:
     SizedFrame* left_column_ = nullptr;
     QWidget* right_column_ = nullptr;
     EditActions* edit_actions_ = nullptr;
-    ZoomActions* zoom_actions_ = nullptr;
+    ViewActions* view_actions_ = nullptr;
     CanvasView* canvas_view_ = nullptr;
     HistogramChart* chart_ = nullptr;
     QLabel* variance_box_ = nullptr;

@@ -213,7 +213,7 @@ void Workspace::set_canvas_shown(bool shown)
 
 bool Workspace::can_zoom() const
 {
-    return picture_.source_img() && allow_add_ && !animation_.animation_state() && !demo_.demo_state();
+    return picture_.shown_img() && allow_add_ && !animation_.animation_state() && !demo_.demo_state();
 }
 
 bool Workspace::zoom_at(double factor, double x, double y)
@@ -221,7 +221,7 @@ bool Workspace::zoom_at(double factor, double x, double y)
     if (!can_zoom())
         return false;
     const PicturePlacement shown = placement();
-    const int photo_width = picture_.source_img()->file_width;
+    const int photo_width = picture_.shown_img()->file_width;
     if (!view_.zoom_by(factor, {x, y}, shown, ZoomView::most_zoom(shown, photo_width)))
         return false;
     gesture_.cancel();
@@ -256,7 +256,7 @@ bool Workspace::pan_to_show(double x, double y, double margin)
 
 int Workspace::zoom_percent() const
 {
-    const int photo_width = picture_.source_img() ? picture_.source_img()->file_width : 0;
+    const int photo_width = picture_.shown_img() ? picture_.shown_img()->file_width : 0;
     return static_cast<int>(std::lround(view_.photo_scale(placement(), photo_width) * 100));
 }
 
@@ -264,9 +264,9 @@ void Workspace::show_view()
 {
     ZoomedDrawing drawing;
     drawing.view = view_;
-    if (view_.zoomed() && picture_.source_img()) {
+    if (view_.zoomed() && picture_.shown_img()) {
         const PicturePlacement shown = placement();
-        drawing.preview = picture_.source_img();
+        drawing.preview = picture_.shown_img();
         drawing.preview_area = {double(shown.left()), double(shown.top()), double(shown.left() + shown.width()),
                                 double(shown.top() + shown.height())};
         // The sharp part drawn for the last view stays until the next one
@@ -279,7 +279,7 @@ void Workspace::show_view()
         }
     }
     canvas_.set_zoomed(std::move(drawing));
-    sharp_.request(view_, placement(), {picture_.source_img(), picture_.img_name().value_or("")}, *executor_);
+    sharp_.request(view_, placement(), {picture_.shown_img(), picture_.img_name().value_or("")}, *executor_);
 }
 
 void Workspace::sharp_view_phase()

@@ -16,6 +16,8 @@ bool Workspace::rotate(int quarter_turns)
     if (!can_edit() || !picture_.source_img() || clockwise_quarter_turns(quarter_turns) == 0)
         return false;
     gesture_.cancel();
+    // The turned picture is shown whole, as a new one is.
+    zoom_to_fit();
     const PictureTurn before = picture_.turn();
     picture_.turn_by(quarter_turns);
     chain_.follow_turn(before, picture_.turn(), placement());

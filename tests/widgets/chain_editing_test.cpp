@@ -268,12 +268,21 @@ void ChainEditingTest::aDragMovesAPointAndARightClickDeletesOne()
     QVERIFY2(std::abs(shown.red() - 160) < 8 && std::abs(shown.green() - 32) < 8 && std::abs(shown.blue() - 240) < 8,
              qPrintable(shown.name()));
 
-    // A right click elsewhere does nothing and opens no menu; on a marker it deletes.
-    MenuAnswerer none;
-    QTest::mouseClick(canvas(), Qt::RightButton, {}, {150, 300});
-    ask_context_menu(canvas(), {150, 300});
+    // A right click elsewhere deletes nothing and opens the canvas's menu
+    // (the view's actions); on a marker it deletes and opens none.
+    {
+        MenuAnswerer menu;
+        QTest::mouseClick(canvas(), Qt::RightButton, {}, {150, 300});
+        ask_context_menu(canvas(), {150, 300});
+        QTRY_VERIFY(menu.seen);
+        for (const char* text : {"Увеличить", "Уменьшить", "Показать снимок целиком", "Повернуть по часовой стрелке",
+                                 "Повернуть против часовой стрелки", "Номера точек"})
+            QVERIFY2(menu.texts.contains(QString::fromUtf8(text)), text);
+    }
     QCOMPARE(state().chain().points().size(), 3u);
+    MenuAnswerer none;
     QTest::mouseClick(canvas(), Qt::RightButton, {}, {246, 236});
+    ask_context_menu(canvas(), {246, 236});
     QCOMPARE(state().chain().points(), (std::vector<PointF>{{100, 100}, {300, 100}}));
     QCOMPARE(state().chain().lengths(), std::vector<double>{200.0});
     QCOMPARE(model.count(ItemKind::line), 2u);

@@ -1,4 +1,4 @@
-#include "widgets/zoom_actions.h"
+#include "widgets/view_actions.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -19,7 +19,7 @@ QKeySequence on_keypad(Qt::Key key)
 
 }  // namespace
 
-ZoomActions::ZoomActions(MenuPage& page, KeyboardCanvas& canvas) : QObject(&page), page_(page), canvas_(canvas)
+ViewActions::ViewActions(MenuPage& page, KeyboardCanvas& canvas) : QObject(&page), page_(page), canvas_(canvas)
 {
     // "=" is "+" without Shift on most layouts; both, and the keypad's.
     zoom_in_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
@@ -31,10 +31,13 @@ ZoomActions::ZoomActions(MenuPage& page, KeyboardCanvas& canvas) : QObject(&page
     connect(zoom_out_, &QAction::triggered, this, [this] { zoom(1.0 / ZoomView::kStep); });
     fit_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_0), on_keypad(Qt::Key_0)});
     connect(fit_, &QAction::triggered, this, [this] { page_.fit_canvas(); });
+    numbers_ = make_action({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)});
+    numbers_->setCheckable(true);
+    connect(numbers_, &QAction::triggered, this, [this] { page_.toggle_marker_numbers(); });
     set_language(page_.english());
 }
 
-QAction* ZoomActions::make_action(const QList<QKeySequence>& keys)
+QAction* ViewActions::make_action(const QList<QKeySequence>& keys)
 {
     auto* action = new QAction(this);
     action->setShortcuts(keys);
@@ -44,13 +47,13 @@ QAction* ZoomActions::make_action(const QList<QKeySequence>& keys)
     return action;
 }
 
-void ZoomActions::zoom(double factor)
+void ViewActions::zoom(double factor)
 {
     const CanvasPixel at = canvas_.zoom_anchor();
     page_.zoom_canvas(factor, at.x, at.y);
 }
 
-void ZoomActions::set_language(bool english)
+void ViewActions::set_language(bool english)
 {
     const auto text = [english](const char* russian, const char* english_text) {
         return QString::fromUtf8(english ? english_text : russian);
@@ -58,6 +61,15 @@ void ZoomActions::set_language(bool english)
     zoom_in_->setText(text("Увеличить", "Zoom in"));
     zoom_out_->setText(text("Уменьшить", "Zoom out"));
     fit_->setText(text("Показать снимок целиком", "Show the whole picture"));
+    numbers_->setText(text("Номера точек", "Point numbers"));
+}
+
+void ViewActions::show_state()
+{
+    const Workspace& workspace = page_.workspace();
+    const bool shown = workspace.marker_numbers().shown(workspace.chain().size(), workspace.view().zoomed());
+    if (numbers_->isChecked() != shown)
+        numbers_->setChecked(shown);
 }
 
 }  // namespace vantrel
