@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -254,42 +255,49 @@ void CanvasView::rebuild_cache(std::uint64_t bound)
     cache_valid_ = true;
 }
 
-void CanvasView::paint_zoomed_picture(const ZoomedDrawing& zoomed)
+void CanvasView::paint_zoomed_picture(QPainter& painter, const ZoomedDrawing& zoomed)
 {
-    const qreal ratio = devicePixelRatioF();
-    zoom_cache_ = QImage(size() * ratio, QImage::Format_RGB32);
-    zoom_cache_.setDevicePixelRatio(ratio);
-    zoom_cache_.fill(qcolor(kBareCanvasColor));
-    QPainter painter(&zoom_cache_);
+    painter.save();
     const ZoomView& view = zoomed.view;
-    const QRectF window(QPointF(0, 0), QSizeF(size()));
-    const QRectF picture = on_screen(zoomed.preview_area, view).intersected(window);
+    const QRect window(QPoint(0, 0), size());
+    const QRectF whole = on_screen(zoomed.preview_area, view);
+    const QRect picture = whole.toAlignedRect().intersected(window);
+    // Grey only where the picture does not reach.
+    const QRegion bare = QRegion(window).subtracted(QRegion(picture));
+    for (const QRect& part : bare)
+        painter.fillRect(part, qcolor(kBareCanvasColor));
+    QRegion unsharp(picture);
     QRectF sharp;
-    if (zoomed.sharp)
+    if (zoomed.sharp) {
         sharp = on_screen(zoomed.sharp_area, view);
-    // The enlarged working copy, unless the sharp part covers all the picture shows.
-    if (zoomed.preview && !sharp.contains(picture)) {
+        unsharp = unsharp.subtracted(QRegion(sharp.toRect().adjusted(1, 1, -1, -1)));
+    }
+    // The enlarged working copy, only where the sharp part does not reach
+    // (after a pan step, a strip along the edge).
+    if (zoomed.preview && !unsharp.isEmpty()) {
+        painter.save();
+        painter.setClipRegion(unsharp);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QImage& preview = image_for(zoomed.preview);
-        const QRectF whole = on_screen(zoomed.preview_area, view);
-        // Only the part of the working copy the window shows is scaled.
+        const QRectF shown = QRectF(unsharp.boundingRect()).intersected(whole);
         const double per_x = preview.width() / whole.width(), per_y = preview.height() / whole.height();
-        const QRectF source((picture.left() - whole.left()) * per_x, (picture.top() - whole.top()) * per_y,
-                            picture.width() * per_x, picture.height() * per_y);
-        painter.drawImage(picture, preview, source);
+        const QRectF source((shown.left() - whole.left()) * per_x, (shown.top() - whole.top()) * per_y,
+                            shown.width() * per_x, shown.height() * per_y);
+        painter.drawImage(shown, preview, source);
+        painter.restore();
     }
     if (zoomed.sharp) {
         const QImage& part = image_for(zoomed.sharp);
         if (std::abs(sharp.width() - part.width()) < 1.0 && std::abs(sharp.height() - part.height()) < 1.0) {
             painter.drawImage(sharp.topLeft().toPoint(), part);  // drawn for this zoom: pixel for pixel
         } else {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            // Made for another zoom, until the next one arrives: scaled
+            // quickly, as it is shown only for a moment.
+            painter.setClipRect(picture);
             painter.drawImage(sharp, part);
         }
     }
-    zoom_cache_view_ = view;
-    zoom_cache_sharp_ = zoomed.sharp.get();
-    zoom_cache_preview_ = zoomed.preview.get();
+    painter.restore();
 }
 
 void CanvasView::paint_zoomed(QPainter& painter)
@@ -297,11 +305,30 @@ void CanvasView::paint_zoomed(QPainter& painter)
     const ZoomedDrawing& zoomed = model_.zoomed();
     model_.mark_settled();
     cache_valid_ = false;  // the unzoomed cache is made afresh when the zoom ends
-    if (zoom_cache_.deviceIndependentSize() != QSizeF(size()) || !(zoom_cache_view_.zoom() == zoomed.view.zoom()) ||
-        !(zoom_cache_view_.origin() == zoomed.view.origin()) || zoom_cache_sharp_ != zoomed.sharp.get() ||
-        zoom_cache_preview_ != zoomed.preview.get())
-        paint_zoomed_picture(zoomed);
-    painter.drawImage(0, 0, zoom_cache_);
+    // While the view moves (a pan or zoom step each paint) the picture is
+    // painted straight onto the window; once it stays, it is kept, and a
+    // paint for an edit draws it from there.
+    const bool same_view = zoom_painted_view_.zoom() == zoomed.view.zoom() &&
+                           zoom_painted_view_.origin() == zoomed.view.origin() &&
+                           zoom_painted_sharp_ == zoomed.sharp.get() && zoom_painted_preview_ == zoomed.preview.get() &&
+                           zoom_painted_size_ == size();
+    zoom_painted_view_ = zoomed.view;
+    zoom_painted_sharp_ = zoomed.sharp.get();
+    zoom_painted_preview_ = zoomed.preview.get();
+    zoom_painted_size_ = size();
+    if (!same_view) {
+        zoom_cache_ = QImage();
+        paint_zoomed_picture(painter, zoomed);
+    } else {
+        if (zoom_cache_.isNull()) {
+            const qreal ratio = devicePixelRatioF();
+            zoom_cache_ = QImage(size() * ratio, QImage::Format_RGB32);
+            zoom_cache_.setDevicePixelRatio(ratio);
+            QPainter cache(&zoom_cache_);
+            paint_zoomed_picture(cache, zoomed);
+        }
+        painter.drawImage(0, 0, zoom_cache_);
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     std::vector<CanvasItem> shown;
     shown.reserve(model_.size());

@@ -67,7 +67,7 @@ private:
     // The zoomed view: the picture layer, cached while the view and its
     // pictures stay, and every other item mapped onto the screen.
     void paint_zoomed(QPainter& painter);
-    void paint_zoomed_picture(const ZoomedDrawing& zoomed);
+    void paint_zoomed_picture(QPainter& painter, const ZoomedDrawing& zoomed);
     struct Stamp {
         const QImage* image = nullptr;
         QPoint at;
@@ -86,10 +86,12 @@ private:
     QImage cache_;
     std::uint64_t cache_bound_ = 0;  // the cache holds every item with z below this
     bool cache_valid_ = false;
+    // The zoomed picture as last painted, kept once the view stays.
     QImage zoom_cache_;
-    ZoomView zoom_cache_view_;
-    const Picture* zoom_cache_sharp_ = nullptr;
-    const Picture* zoom_cache_preview_ = nullptr;
+    ZoomView zoom_painted_view_;
+    const Picture* zoom_painted_sharp_ = nullptr;
+    const Picture* zoom_painted_preview_ = nullptr;
+    QSize zoom_painted_size_;
     bool left_pans_ = false;
     bool panned_ = false;
     std::optional<QPoint> pan_from_;
