@@ -92,6 +92,9 @@ KeyboardActions::KeyboardActions(QWidget& app, const std::map<QString, Page*>& f
                        "Enter или пробел ставят точку, Shift+Enter вставляет её в ближайший отрезок, "
                        "Delete убирает ближайшую к нему.\n"
                        "Ctrl+Z — отменить, Ctrl+Y или Ctrl+Shift+Z — вернуть.\n"
+                       "Колесо мыши, Ctrl+= и Ctrl+- — увеличить и уменьшить, Ctrl+0 — весь снимок; "
+                       "сдвинуть увеличенный снимок — средней кнопкой или левой с нажатым пробелом, "
+                       "у края его ведёт перекрестие. Ctrl+Shift+N — номера точек.\n"
                        "Ctrl+R — повернуть изображение по часовой стрелке, Ctrl+Shift+R — против часовой.\n"
                        "Ctrl+C — копировать результаты, Ctrl+S — сохранить результаты, "
                        "Ctrl+Shift+S — сохранить изображение."),
@@ -101,6 +104,9 @@ KeyboardActions::KeyboardActions(QWidget& app, const std::map<QString, Page*>& f
                        "Enter or Space places a point, Shift+Enter inserts it into the nearest segment, "
                        "Delete removes the one nearest to it.\n"
                        "Ctrl+Z undo, Ctrl+Y or Ctrl+Shift+Z redo.\n"
+                       "Mouse wheel, Ctrl+= and Ctrl+- zoom in and out, Ctrl+0 the whole picture; "
+                       "pan a zoomed picture with the middle button, or the left one with Space held; "
+                       "at the edge the crosshair leads it. Ctrl+Shift+N point numbers.\n"
                        "Ctrl+R rotate the picture clockwise, Ctrl+Shift+R counter-clockwise.\n"
                        "Ctrl+C copy the results, Ctrl+S save the results, Ctrl+Shift+S save the picture."));
 
