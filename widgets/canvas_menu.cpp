@@ -11,7 +11,7 @@ void offer_canvas_menu(KeyboardCanvas& canvas, const QList<QAction*>& actions)
 {
     canvas.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&canvas, &QWidget::customContextMenuRequested, &canvas, [&canvas, actions](QPoint at) {
-        if (canvas.right_press_on_marker())
+        if (canvas.take_right_press_on_marker())
             return;
         if (!canvas.underMouse() || at.isNull()) {
             const CanvasPixel crosshair = canvas.crosshair();

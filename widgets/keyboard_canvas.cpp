@@ -162,10 +162,9 @@ void KeyboardCanvas::focusOutEvent(QFocusEvent* event)
 
 void KeyboardCanvas::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton) {
-        const QPoint at = event->position().toPoint();
-        right_press_on_marker_ = workspace_.marker_under(at.x(), at.y()).has_value();
-    }
+    const QPoint pressed = event->position().toPoint();
+    right_press_on_marker_ =
+        event->button() == Qt::RightButton && workspace_.marker_under(pressed.x(), pressed.y()).has_value();
     if (event->button() == Qt::LeftButton) {
         const QPoint at = event->position().toPoint();
         crosshair_.put({at.x(), at.y()}, width(), height());

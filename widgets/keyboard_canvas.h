@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "widgets/canvas_view.h"
 #include "workspace/crosshair.h"
@@ -49,9 +50,9 @@ public:
     // Where the keyboard would zoom: the crosshair while the keyboard is in
     // use on the canvas, else the window's middle.
     CanvasPixel zoom_anchor() const;
-    // Whether the last right press was on a marker (it deleted the point,
-    // and opens no menu).
-    bool right_press_on_marker() const { return right_press_on_marker_; }
+    // Whether the last mouse press was a right press on a marker (it deleted
+    // the point, and opens no menu); asking forgets it.
+    bool take_right_press_on_marker() { return std::exchange(right_press_on_marker_, false); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
