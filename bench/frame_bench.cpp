@@ -15,27 +15,9 @@
 
 #include "measurement/histogram_plan.h"
 #include "bench/median_timer.h"
+#include "bench/silent_ui.h"
 #include "widgets/canvas_view.h"
 #include "workspace/workspace.h"
-
-namespace {
-
-class SilentUi : public vantrel::WorkspaceUi {
-public:
-    void set_start_text(const std::string&) override {}
-    void set_name_label(const std::string&) override {}
-    void set_values(const std::string&, const std::string&, const std::string&) override {}
-    void show_histogram(const vantrel::HistogramPlan&) override {}
-    void show_reading(const vantrel::ReadingDisplay&) override {}
-    void clear_reading() override {}
-    std::pair<int, int> page_size() const override { return {1920, 1080}; }
-    void maximise_window() override {}
-    std::optional<std::string> choose_picture_file() override { return std::nullopt; }
-    void report_error(const vantrel::FailureText&) override {}
-    void set_busy(bool) override {}
-};
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -44,7 +26,7 @@ int main(int argc, char* argv[])
     const int reps = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
     constexpr int width = 1600, height = 900;
 
-    SilentUi ui;
+    vantrel::bench::SilentUi ui;
     vantrel::SessionFlags session;
     session.costil = 2;
     vantrel::Workspace workspace(ui, session);

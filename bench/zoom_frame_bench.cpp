@@ -13,27 +13,13 @@
 #include <random>
 
 #include "bench/median_timer.h"
+#include "bench/silent_ui.h"
 #include "measurement/histogram_plan.h"
 #include "pictures/decode_executor.h"
 #include "widgets/canvas_view.h"
 #include "workspace/workspace.h"
 
 namespace {
-
-class SilentUi : public vantrel::WorkspaceUi {
-public:
-    void set_start_text(const std::string&) override {}
-    void set_name_label(const std::string&) override {}
-    void set_values(const std::string&, const std::string&, const std::string&) override {}
-    void show_histogram(const vantrel::HistogramPlan&) override {}
-    void show_reading(const vantrel::ReadingDisplay&) override {}
-    void clear_reading() override {}
-    std::pair<int, int> page_size() const override { return {3840, 2160}; }
-    void maximise_window() override {}
-    std::optional<std::string> choose_picture_file() override { return std::nullopt; }
-    void report_error(const vantrel::FailureText&) override {}
-    void set_busy(bool) override {}
-};
 
 // Drops every job: the steps timed repaint what there is.
 class DroppingExecutor : public vantrel::DecodeExecutor {
@@ -49,7 +35,7 @@ int main(int argc, char* argv[])
     const int reps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     constexpr int width = 3840, height = 2160, points = 100;
 
-    SilentUi ui;
+    vantrel::bench::SilentUi ui({3840, 2160});
     vantrel::SessionFlags session;
     session.costil = 2;
     vantrel::Workspace workspace(ui, session);

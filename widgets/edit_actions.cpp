@@ -13,42 +13,32 @@
 #include "widgets/error_report.h"
 #include "widgets/canvas_view.h"
 #include "widgets/menu_page.h"
+#include "widgets/page_action.h"
 #include "widgets/results_export.h"
 
 namespace vantrel {
 
 EditActions::EditActions(MenuPage& page) : QObject(&page), page_(page)
 {
-    undo_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    undo_ = page_action(this, page_, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     connect(undo_, &QAction::triggered, &page_, &MenuPage::undo_edit);
-    redo_ = make_action({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo_ = page_action(this, page_, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(redo_, &QAction::triggered, &page_, &MenuPage::redo_edit);
-    copy_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_C)});
+    copy_ = page_action(this, page_, {QKeySequence(Qt::CTRL | Qt::Key_C)});
     connect(copy_, &QAction::triggered, this, &EditActions::copy_results);
-    save_results_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_S)});
+    save_results_ = page_action(this, page_, {QKeySequence(Qt::CTRL | Qt::Key_S)});
     connect(save_results_, &QAction::triggered, this, &EditActions::save_results);
-    save_picture_ = make_action({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    save_picture_ = page_action(this, page_, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     connect(save_picture_, &QAction::triggered, this, &EditActions::save_picture);
-    upload_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_O)});
+    upload_ = page_action(this, page_, {QKeySequence(Qt::CTRL | Qt::Key_O)});
     connect(upload_, &QAction::triggered, &page_, &MenuPage::upload);
-    rotate_clockwise_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_R)});
+    rotate_clockwise_ = page_action(this, page_, {QKeySequence(Qt::CTRL | Qt::Key_R)});
     connect(rotate_clockwise_, &QAction::triggered, &page_, [this] { page_.rotate_picture(1); });
-    rotate_counter_clockwise_ = make_action({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)});
+    rotate_counter_clockwise_ = page_action(this, page_, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)});
     connect(rotate_counter_clockwise_, &QAction::triggered, &page_, [this] { page_.rotate_picture(-1); });
     set_language(english());
 }
 
-// An action of the workspace page: its shortcut works while the page is
-// the one shown, whichever of its widgets has the focus, if any.
-QAction* EditActions::make_action(const QList<QKeySequence>& keys)
-{
-    auto* action = new QAction(this);
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    action->setShortcutVisibleInContextMenu(true);
-    page_.addAction(action);
-    return action;
-}
 
 void EditActions::offer_menu_on(QWidget* widget)
 {

@@ -43,7 +43,6 @@ public:
     bool save_picture_to(const QString& path);
 
 private:
-    QAction* make_action(const QList<QKeySequence>& keys);
     void save_results();
     void save_picture();
     // The save dialog for one kind of file; an empty path when cancelled.

@@ -5,6 +5,7 @@
 
 #include "widgets/keyboard_canvas.h"
 #include "widgets/menu_page.h"
+#include "widgets/page_action.h"
 #include "workspace/workspace.h"
 
 namespace vantrel {
@@ -22,30 +23,21 @@ QKeySequence on_keypad(Qt::Key key)
 ViewActions::ViewActions(MenuPage& page, KeyboardCanvas& canvas) : QObject(&page), page_(page), canvas_(canvas)
 {
     // "=" is "+" without Shift on most layouts; both, and the keypad's.
-    zoom_in_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+    zoom_in_ = page_action(this, page_, {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal),
                             on_keypad(Qt::Key_Plus)});
     connect(zoom_in_, &QAction::triggered, this, [this] { zoom(ZoomView::kStep); });
-    zoom_out_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_Minus),
+    zoom_out_ = page_action(this, page_, {QKeySequence(Qt::CTRL | Qt::Key_Minus),
                              on_keypad(Qt::Key_Minus)});
     connect(zoom_out_, &QAction::triggered, this, [this] { zoom(1.0 / ZoomView::kStep); });
-    fit_ = make_action({QKeySequence(Qt::CTRL | Qt::Key_0), on_keypad(Qt::Key_0)});
+    fit_ = page_action(this, page_, {QKeySequence(Qt::CTRL | Qt::Key_0), on_keypad(Qt::Key_0)});
     connect(fit_, &QAction::triggered, this, [this] { page_.fit_canvas(); });
-    numbers_ = make_action({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)});
+    numbers_ = page_action(this, page_, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)});
     numbers_->setCheckable(true);
     connect(numbers_, &QAction::triggered, this, [this] { page_.toggle_marker_numbers(); });
     set_language(page_.english());
 }
 
-QAction* ViewActions::make_action(const QList<QKeySequence>& keys)
-{
-    auto* action = new QAction(this);
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    action->setShortcutVisibleInContextMenu(true);
-    page_.addAction(action);
-    return action;
-}
 
 void ViewActions::zoom(double factor)
 {

@@ -31,7 +31,6 @@ public:
     void set_language(bool english);
 
 private:
-    QAction* make_action(const QList<QKeySequence>& keys);
     void zoom(double factor);
 
     MenuPage& page_;
