@@ -8,6 +8,7 @@
 #include "pictures/lanczos.h"
 #include "pictures/picture_file.h"
 #include "decoder/shrink_on_load.h"
+#include "decoder/orientation.h"
 
 #include <vips/vips8>
 
@@ -419,6 +420,101 @@ Picture decode_jpeg(const Opened& opened, int width, int height, const std::stop
     return orient(std::move(out), opened.orientation);
 }
 
+// ----------------------------------------------------------------- regions
+
+void require_region_inside(const PixelRect& region, const Opened& opened) {
+    if (!inside_picture(region, opened.width(), opened.height())) {
+        throw std::invalid_argument(
+            "the region " + std::to_string(region.width) + " x " + std::to_string(region.height) +
+            " at " + std::to_string(region.x) + ", " + std::to_string(region.y) +
+            " is not inside the " + std::to_string(opened.width()) + " x " +
+            std::to_string(opened.height()) + " photograph");
+    }
+}
+
+// The largest JPEG shrink (1/2, 1/4, 1/8) whose shrunk `area` still has at
+// least the output's pixels both ways, so that the result is never
+// blurrier than the file; 1 for every other format.
+int region_shrink(const Opened& opened, const AreaRect& area, int out_width, int out_height) {
+    if (!opened.jpeg) return 1;
+    for (int shrink : {8, 4, 2}) {
+        if (area.width / shrink >= out_width && area.height / shrink >= out_height &&
+            opened.stored_width / shrink >= 1 && opened.stored_height / shrink >= 1) {
+            return shrink;
+        }
+    }
+    return 1;
+}
+
+// The file's pixels as stored, shrunk on load by `shrink` (libjpeg's scaled
+// decode: pixel i of the result covers stored pixels i * shrink onwards, and
+// a partial last one is dropped), normalised to 8-bit RGB over white.
+VImage stored_pixels(const Opened& opened, int shrink) {
+    auto options = VImage::option()
+                       ->set("access", VIPS_ACCESS_SEQUENTIAL)
+                       ->set("fail_on", VIPS_FAIL_ON_TRUNCATED);
+    if (shrink > 1) options->set("shrink", shrink);
+    return VImage::new_from_source(opened.source, "", options);
+}
+
+// Copies the rows vips writes, top to bottom, into one packed RGB buffer.
+class RowsSink {
+public:
+    explicit RowsSink(std::uint8_t* pixels, int width) : pixels_(pixels), row_(std::size_t(width) * 3) {}
+
+    static int write(VipsRegion* region, VipsRect* area, void* self) {
+        auto* sink = static_cast<RowsSink*>(self);
+        for (int y = 0; y < area->height; ++y) {
+            std::memcpy(sink->pixels_ + std::size_t(area->top + y) * sink->row_,
+                        VIPS_REGION_ADDR(region, area->left, area->top + y), sink->row_);
+        }
+        return 0;
+    }
+
+private:
+    std::uint8_t* pixels_;
+    std::size_t row_;
+};
+
+// Evaluates an 8-bit RGB image straight into a Picture's pixels.
+Picture rows_picture(const VImage& image, const std::stop_token& stop) {
+    Picture picture;
+    picture.width = image.width();
+    picture.height = image.height();
+    picture.pixels.resize(std::size_t(picture.width) * picture.height * 3);
+    RowsSink sink(picture.pixels.data(), picture.width);
+    const StopEvaluation stopping(image, stop);
+    if (vips_sink_disc(image.get_image(), &RowsSink::write, &sink) != 0) throw VError();
+    return picture;
+}
+
+Picture decode_region_opened(const Opened& opened, const PixelRect& region, int out_width,
+                             int out_height, const std::stop_token& stop) {
+    // The output and the region as stored in the file.
+    const AreaRect stored = stored_area(
+        {double(region.x), double(region.y), double(region.width), double(region.height)},
+        opened.width(), opened.height(), opened.orientation);
+    const int stored_out_width = opened.turned() ? out_height : out_width;
+    const int stored_out_height = opened.turned() ? out_width : out_height;
+    const int shrink = region_shrink(opened, stored, stored_out_width, stored_out_height);
+    const VImage image = stored_pixels(opened, shrink);
+    // The whole shrunk pixels that cover the area, and where in them it lies.
+    const AreaRect area{stored.x / shrink, stored.y / shrink, stored.width / shrink,
+                        stored.height / shrink};
+    const int left = int(std::floor(area.x));
+    const int top = int(std::floor(area.y));
+    const int right = std::min(image.width(), int(std::ceil(area.x + area.width)));
+    const int bottom = std::min(image.height(), int(std::ceil(area.y + area.height)));
+    Picture crop = rows_picture(
+        normalise(image.crop(left, top, right - left, bottom - top), false), stop);
+    const AreaRect within = upright_area({area.x - left, area.y - top, area.width, area.height},
+                                         crop.width, crop.height, opened.orientation);
+    crop = orient(std::move(crop), opened.orientation);
+    return opened.finish(lanczos::stretch_span(crop.pixels.data(), crop.width, crop.height,
+                                               within.x, within.y, within.width, within.height,
+                                               out_width, out_height));
+}
+
 }  // namespace
 
 void start_decoder() {
@@ -480,11 +576,59 @@ Picture load_stretched_within(const std::string& path, int width, int height, Al
     });
 }
 
+
+Picture decode_region_now(const std::string& path, PixelRect region, int out_width,
+                          int out_height, std::stop_token stop) {
+    return decode_region_within(path, region, out_width, out_height, std::move(stop),
+                                kMaxPicturePixels);
+}
+
+Picture decode_upright_rows_now(const std::string& path, PixelRect region, bool whole,
+                                long long max_rows_pixels, std::stop_token stop) {
+    return decode_upright_rows_within(path, region, whole, max_rows_pixels, std::move(stop),
+                                      kMaxPicturePixels);
+}
+
+Picture decode_region_within(const std::string& path, PixelRect region, int out_width,
+                             int out_height, std::stop_token stop, long long max_pixels) {
+    require_stretch_size(out_width, out_height);
+    if (stop.stop_requested()) throw DecodeCancelled(path);
+    const Opened opened = open_checked(path, max_pixels);
+    require_region_inside(region, opened);
+    return guarded(
+        path, [&] { return decode_region_opened(opened, region, out_width, out_height, stop); },
+        stop);
+}
+
+Picture decode_upright_rows_within(const std::string& path, PixelRect region, bool whole,
+                                   long long max_rows_pixels, std::stop_token stop,
+                                   long long max_pixels) {
+    if (stop.stop_requested()) throw DecodeCancelled(path);
+    const Opened opened = open_checked(path, max_pixels);
+    require_region_inside(region, opened);
+    // Orientations 1 and 2 keep the file's rows in upright order, so the
+    // region's last row is the last one to decode; any other needs them all.
+    const bool in_order = opened.orientation <= 2;
+    const int rows = whole || !in_order ? opened.stored_height : region.bottom();
+    if (static_cast<long long>(opened.stored_width) * rows > max_rows_pixels) {
+        return opened.finish(Picture{});
+    }
+    return guarded(
+        path,
+        [&] {
+            VImage image = stored_pixels(opened, 1);
+            if (rows < image.height()) image = image.crop(0, 0, image.width(), rows);
+            return opened.finish(
+                orient(rows_picture(normalise(image, false), stop), opened.orientation));
+        },
+        stop);
+}
 }  // namespace vantrel
 
 extern "C" int vantrel_decoder_entry(const vantrel::DecoderFunctions** functions) {
     static constexpr vantrel::DecoderFunctions table{
-        &vantrel::start_decoder, &vantrel::decode_working_copy_now, &vantrel::load_stretched_now};
+        &vantrel::start_decoder, &vantrel::decode_working_copy_now, &vantrel::load_stretched_now,
+        &vantrel::decode_region_now, &vantrel::decode_upright_rows_now};
     *functions = &table;
     return vantrel::kDecoderInterfaceVersion;
 }
