@@ -1,0 +1,96 @@
+#include "pictures/photograph_region.h"
+
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+
+#include "pictures/decoder_library.h"
+#include "pictures/lanczos.h"
+#include "pictures/picture_file.h"
+
+namespace vantrel {
+
+namespace {
+
+// The photograph whose regions were asked for last.
+struct KeptPhotograph {
+    std::string path;
+    FileStamp stamp;
+    Picture rows;          // upright, full resolution, from the top; empty until decoded
+    int decodes = 0;       // of its rows so far
+    bool too_large = false;  // over kKeptRegionPixels: each region comes from the file
+};
+
+std::mutex kept_mutex;
+KeptPhotograph kept;
+
+void require_inside(const PixelRect& region, const Picture& photograph)
+{
+    if (!inside_picture(region, photograph.file_width, photograph.file_height))
+        throw std::invalid_argument("the region is not inside the " +
+                                    std::to_string(photograph.file_width) + " x " +
+                                    std::to_string(photograph.file_height) + " photograph");
+}
+
+Picture region_from_rows(const Picture& rows, const PixelRect& region, int out_width,
+                         int out_height)
+{
+    std::vector<std::uint8_t> crop(std::size_t(region.width) * region.height * 3);
+    const std::size_t line = std::size_t(region.width) * 3;
+    for (int y = 0; y < region.height; ++y) {
+        std::memcpy(crop.data() + y * line,
+                    rows.pixels.data() +
+                        (std::size_t(region.y + y) * rows.width + region.x) * 3,
+                    line);
+    }
+    Picture out = lanczos::stretch_samples(crop.data(), region.width, region.height, 3, out_width,
+                                           out_height);
+    out.file_width = rows.file_width;
+    out.file_height = rows.file_height;
+    return out;
+}
+
+}  // namespace
+
+Picture decode_region(const std::string& path, PixelRect region, int out_width, int out_height,
+                      std::stop_token stop)
+{
+    require_stretch_size(out_width, out_height);
+    if (region.width < 1 || region.height < 1)
+        throw std::invalid_argument("a region must hold at least one pixel");
+    if (stop.stop_requested())
+        throw DecodeCancelled(path);
+    const std::lock_guard lock(kept_mutex);
+    const FileStamp stamp = check_picture_file(path);
+    if (kept.path != path || kept.stamp != stamp) {
+        kept = KeptPhotograph{};
+        kept.path = path;
+        kept.stamp = stamp;
+    }
+    if (!kept.rows.empty())
+        require_inside(region, kept.rows);
+    const bool covered = !kept.rows.empty() && region.bottom() <= kept.rows.height;
+    if (!covered && !kept.too_large) {
+        // The first decode stops at the region's last row, a later one
+        // takes the whole photograph.
+        kept.rows = {};
+        Picture rows = decoder_library().decode_upright_rows(path, region, kept.decodes > 0,
+                                                             kKeptRegionPixels, stop);
+        require_unchanged(path, stamp);
+        ++kept.decodes;
+        kept.too_large = rows.empty();
+        kept.rows = std::move(rows);
+    }
+    if (kept.too_large)
+        return decoder_library().decode_region(path, region, out_width, out_height, std::move(stop));
+    return region_from_rows(kept.rows, region, out_width, out_height);
+}
+
+void forget_photograph_regions()
+{
+    const std::lock_guard lock(kept_mutex);
+    kept = KeptPhotograph{};
+}
+
+}  // namespace vantrel
