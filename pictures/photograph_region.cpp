@@ -44,8 +44,15 @@ Picture region_from_rows(const Picture& rows, const PixelRect& region, int out_w
                         (std::size_t(region.y + y) * rows.width + region.x) * 3,
                     line);
     }
-    Picture out = lanczos::stretch_samples(crop.data(), region.width, region.height, 3, out_width,
-                                           out_height);
+    Picture out;
+    if (out_width == region.width && out_height == region.height) {
+        out.width = out_width;
+        out.height = out_height;
+        out.pixels = std::move(crop);
+    } else {
+        out = lanczos::stretch_samples(crop.data(), region.width, region.height, 3, out_width,
+                                       out_height);
+    }
     out.file_width = rows.file_width;
     out.file_height = rows.file_height;
     return out;
