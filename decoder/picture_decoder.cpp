@@ -457,34 +457,78 @@ VImage stored_pixels(const Opened& opened, int shrink) {
     return VImage::new_from_source(opened.source, "", options);
 }
 
-// Copies the rows vips writes, top to bottom, into one packed RGB buffer.
-class RowsSink {
+// Puts the pixels vips writes, stored as in the file, straight into their
+// places in the upright picture, so that turning it upright needs no second
+// copy of the photograph.
+class UprightSink {
 public:
-    explicit RowsSink(std::uint8_t* pixels, int width) : pixels_(pixels), row_(std::size_t(width) * 3) {}
+    // For an 8-bit RGB image of width x height stored with `orientation`.
+    UprightSink(Picture& upright, int width, int height, int orientation) : upright_(upright) {
+        const bool turned = turned_orientation(orientation);
+        upright.width = turned ? height : width;
+        upright.height = turned ? width : height;
+        upright.channels = 3;
+        upright.pixels.resize(std::size_t(width) * height * 3);
+        // Where a stored pixel lands is linear in its position: that of the
+        // first, and the steps of one to the right and one down.
+        const auto place = [&](int x, int y) {
+            const AreaRect r = upright_area({double(x), double(y), 1, 1}, width, height, orientation);
+            return (std::ptrdiff_t(r.y) * upright.width + std::ptrdiff_t(r.x)) * 3;
+        };
+        origin_ = place(0, 0);
+        step_x_ = width > 1 ? place(1, 0) - origin_ : 3;
+        step_y_ = height > 1 ? place(0, 1) - origin_ : 0;
+        columns_first_ = turned;
+    }
 
     static int write(VipsRegion* region, VipsRect* area, void* self) {
-        auto* sink = static_cast<RowsSink*>(self);
-        for (int y = 0; y < area->height; ++y) {
-            std::memcpy(sink->pixels_ + std::size_t(area->top + y) * sink->row_,
-                        VIPS_REGION_ADDR(region, area->left, area->top + y), sink->row_);
-        }
+        static_cast<UprightSink*>(self)->put(region, *area);
         return 0;
     }
 
 private:
-    std::uint8_t* pixels_;
-    std::size_t row_;
+    void put(VipsRegion* region, const VipsRect& area) {
+        std::uint8_t* const pixels = upright_.pixels.data();
+        const auto at = [&](int x, int y) { return pixels + origin_ + x * step_x_ + y * step_y_; };
+        if (step_x_ == 3) {  // rows stay rows, left to right
+            for (int y = area.top; y < area.top + area.height; ++y) {
+                std::memcpy(at(area.left, y), VIPS_REGION_ADDR(region, area.left, y),
+                            std::size_t(area.width) * 3);
+            }
+            return;
+        }
+        // Turned, the rows of the strip become runs along the upright rows:
+        // going down each column in turn writes memory in order.
+        const std::ptrdiff_t down = VIPS_REGION_LSKIP(region);
+        const int runs = columns_first_ ? area.width : area.height;
+        const int length = columns_first_ ? area.height : area.width;
+        const std::ptrdiff_t from_step = columns_first_ ? down : 3;
+        const std::ptrdiff_t to_step = columns_first_ ? step_y_ : step_x_;
+        for (int i = 0; i < runs; ++i) {
+            const int x = columns_first_ ? area.left + i : area.left;
+            const int y = columns_first_ ? area.top : area.top + i;
+            const VipsPel* from = VIPS_REGION_ADDR(region, x, y);
+            std::uint8_t* to = at(x, y);
+            for (int j = 0; j < length; ++j, from += from_step, to += to_step) {
+                std::memcpy(to, from, 3);
+            }
+        }
+    }
+
+    Picture& upright_;
+    std::ptrdiff_t origin_ = 0;
+    std::ptrdiff_t step_x_ = 3;
+    std::ptrdiff_t step_y_ = 0;
+    bool columns_first_ = false;
 };
 
-// Evaluates an 8-bit RGB image straight into a Picture's pixels.
-Picture rows_picture(const VImage& image, const std::stop_token& stop) {
+// Evaluates an 8-bit RGB image stored with `orientation` into the upright
+// Picture.
+Picture upright_picture(const VImage& image, int orientation, const std::stop_token& stop) {
     Picture picture;
-    picture.width = image.width();
-    picture.height = image.height();
-    picture.pixels.resize(std::size_t(picture.width) * picture.height * 3);
-    RowsSink sink(picture.pixels.data(), picture.width);
+    UprightSink sink(picture, image.width(), image.height(), orientation);
     const StopEvaluation stopping(image, stop);
-    if (vips_sink_disc(image.get_image(), &RowsSink::write, &sink) != 0) throw VError();
+    if (vips_sink_disc(image.get_image(), &UprightSink::write, &sink) != 0) throw VError();
     return picture;
 }
 
@@ -505,11 +549,11 @@ Picture decode_region_opened(const Opened& opened, const PixelRect& region, int 
     const int top = int(std::floor(area.y));
     const int right = std::min(image.width(), int(std::ceil(area.x + area.width)));
     const int bottom = std::min(image.height(), int(std::ceil(area.y + area.height)));
-    Picture crop = rows_picture(
-        normalise(image.crop(left, top, right - left, bottom - top), false), stop);
+    const VImage stored_crop = image.crop(left, top, right - left, bottom - top);
     const AreaRect within = upright_area({area.x - left, area.y - top, area.width, area.height},
-                                         crop.width, crop.height, opened.orientation);
-    crop = orient(std::move(crop), opened.orientation);
+                                         stored_crop.width(), stored_crop.height(),
+                                         opened.orientation);
+    const Picture crop = upright_picture(normalise(stored_crop, false), opened.orientation, stop);
     return opened.finish(lanczos::stretch_span(crop.pixels.data(), crop.width, crop.height,
                                                within.x, within.y, within.width, within.height,
                                                out_width, out_height));
@@ -618,8 +662,7 @@ Picture decode_upright_rows_within(const std::string& path, PixelRect region, bo
         [&] {
             VImage image = stored_pixels(opened, 1);
             if (rows < image.height()) image = image.crop(0, 0, image.width(), rows);
-            return opened.finish(
-                orient(rows_picture(normalise(image, false), stop), opened.orientation));
+            return opened.finish(upright_picture(normalise(image, false), opened.orientation, stop));
         },
         stop);
 }
