@@ -285,6 +285,32 @@ TEST_F(PhotographRegion, AnotherFileTakesThePlaceOfTheKeptOne)
     }
 }
 
+TEST_F(PhotographRegion, TransparencyIsFlattenedOverWhite)
+{
+    // Left half transparent, right half opaque red.
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const std::uint8_t opaque = x < 20 ? 0 : 255;
+            pixels.insert(pixels.end(), {std::uint8_t(x < 20 ? 10 : 255), 0, 0, opaque});
+        }
+    }
+    const std::string path = file("alpha.png");
+    VImage::new_from_memory(pixels.data(), pixels.size(), 40, 30, 4, VIPS_FORMAT_UCHAR)
+        .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB))
+        .write_to_file(path.c_str());
+    const PixelRect region{10, 5, 20, 20};
+    for (const Way way : {Way::kept, Way::module}) {
+        const Picture out = region_by(way, path, region, 20, 20);
+        ASSERT_EQ(out.channels, 3) << way_name(way);
+        const std::vector<std::uint8_t> white{255, 255, 255}, red{255, 0, 0};
+        EXPECT_EQ(std::vector<std::uint8_t>(out.pixels.begin(), out.pixels.begin() + 3), white)
+            << way_name(way);
+        EXPECT_EQ(std::vector<std::uint8_t>(out.pixels.end() - 3, out.pixels.end()), red)
+            << way_name(way);
+    }
+}
+
 // ---------------------------------------------------------------- refusals
 
 struct OutsideCase {
