@@ -58,6 +58,35 @@ Picture region_from_rows(const Picture& rows, const PixelRect& region, int out_w
     return out;
 }
 
+// The kept photograph for `path` as it is now, decoding its rows when they
+// don't reach down to `region` (all of them when `whole`, or when they were
+// decoded before). Call with kept_mutex held.
+void keep_rows(const std::string& path, const PixelRect& region, bool whole,
+               const std::stop_token& stop)
+{
+    const FileStamp stamp = check_picture_file(path);
+    if (kept.path != path || kept.stamp != stamp) {
+        kept = KeptPhotograph{};
+        kept.path = path;
+        kept.stamp = stamp;
+    }
+    if (!kept.rows.empty())
+        require_inside(region, kept.rows);
+    const bool covered = !kept.rows.empty() && region.bottom() <= kept.rows.height &&
+                         (!whole || kept.rows.height == kept.rows.file_height);
+    if (covered || kept.too_large)
+        return;
+    // The first decode stops at the region's last row, a later one takes
+    // the whole photograph.
+    kept.rows = {};
+    Picture rows = decoder_library().decode_upright_rows(path, region, whole || kept.decodes > 0,
+                                                         kKeptRegionPixels, stop);
+    require_unchanged(path, stamp);
+    ++kept.decodes;
+    kept.too_large = rows.empty();
+    kept.rows = std::move(rows);
+}
+
 }  // namespace
 
 Picture decode_region(const std::string& path, PixelRect region, int out_width, int out_height,
@@ -69,29 +98,18 @@ Picture decode_region(const std::string& path, PixelRect region, int out_width, 
     if (stop.stop_requested())
         throw DecodeCancelled(path);
     const std::lock_guard lock(kept_mutex);
-    const FileStamp stamp = check_picture_file(path);
-    if (kept.path != path || kept.stamp != stamp) {
-        kept = KeptPhotograph{};
-        kept.path = path;
-        kept.stamp = stamp;
-    }
-    if (!kept.rows.empty())
-        require_inside(region, kept.rows);
-    const bool covered = !kept.rows.empty() && region.bottom() <= kept.rows.height;
-    if (!covered && !kept.too_large) {
-        // The first decode stops at the region's last row, a later one
-        // takes the whole photograph.
-        kept.rows = {};
-        Picture rows = decoder_library().decode_upright_rows(path, region, kept.decodes > 0,
-                                                             kKeptRegionPixels, stop);
-        require_unchanged(path, stamp);
-        ++kept.decodes;
-        kept.too_large = rows.empty();
-        kept.rows = std::move(rows);
-    }
+    keep_rows(path, region, false, stop);
     if (kept.too_large)
         return decoder_library().decode_region(path, region, out_width, out_height, std::move(stop));
     return region_from_rows(kept.rows, region, out_width, out_height);
+}
+
+void keep_photograph_for_regions(const std::string& path, std::stop_token stop)
+{
+    if (stop.stop_requested())
+        throw DecodeCancelled(path);
+    const std::lock_guard lock(kept_mutex);
+    keep_rows(path, PixelRect{0, 0, 1, 1}, true, stop);
 }
 
 void forget_photograph_regions()

@@ -20,7 +20,8 @@
 // photograph has each region decoded from the file on its own. The rows are
 // kept for one file, while it stays as it was (its size and time), until
 // another file's region is asked for or forget_photograph_regions() is
-// called. Everything runs on the caller's thread; calls from several
+// called. keep_photograph_for_regions() decodes it all ahead of the first
+// region. Everything runs on the caller's thread; calls from several
 // threads take turns.
 
 #include <stop_token>
@@ -46,6 +47,13 @@ constexpr long long kKeptRegionPixels = 50'000'000;
 // when `stop` is requested before the region is done.
 Picture decode_region(const std::string& path, PixelRect region, int out_width, int out_height,
                       std::stop_token stop = {});
+
+// Decodes the whole photograph in `path` and keeps it for its regions (a
+// larger one than kKeptRegionPixels only has its header read), so that the
+// first region asked for afterwards is already in memory: for a job queued
+// when the canvas starts zooming, before any region is needed. Throws as
+// decode_region.
+void keep_photograph_for_regions(const std::string& path, std::stop_token stop = {});
 
 // Lets go of the photograph kept for regions (when the canvas stops
 // zooming or shows another picture).

@@ -273,6 +273,42 @@ TEST_F(PhotographRegion, AChangedFileIsDecodedAgain)
     EXPECT_NE(after.pixels, before.pixels);
 }
 
+// Overwrites the file's bytes in place with others and puts its time back:
+// to a look at the file it has not changed, so a region that still comes
+// out right came from the rows kept in memory.
+void spoil_unnoticed(const std::string& path)
+{
+    const auto time = fs::last_write_time(path);
+    const auto size = fs::file_size(path);
+    std::fstream(path, std::ios::in | std::ios::out | std::ios::binary)
+        << std::string(size, 'x');
+    fs::last_write_time(path, time);
+}
+
+TEST_F(PhotographRegion, RegionsAboveTheKeptRowsComeFromMemoryAndBelowThemFromTheFile)
+{
+    const std::string path = write_photograph("k.png", 60, 40);
+    const Picture whole = whole_photograph(path);
+    decode_region(path, {0, 0, 60, 20}, 60, 20);
+    spoil_unnoticed(path);
+    const PixelRect above{10, 5, 30, 15};
+    EXPECT_EQ(decode_region(path, above, 30, 15).pixels, crop(whole, above).pixels);
+    EXPECT_THROW(decode_region(path, {10, 15, 30, 10}, 30, 10), PictureError);
+}
+
+TEST_F(PhotographRegion, APhotographKeptAheadHasEveryRegionInMemory)
+{
+    const std::string path = write_photograph("a.jpg", 60, 40, 6);
+    const Picture whole = whole_photograph(path);
+    keep_photograph_for_regions(path);
+    spoil_unnoticed(path);
+    for (const PixelRect& r : {PixelRect{0, 0, 40, 60}, PixelRect{3, 50, 30, 10}})
+        EXPECT_EQ(decode_region(path, r, r.width, r.height).pixels, crop(whole, r).pixels);
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THROW(keep_photograph_for_regions(path, stop.get_token()), DecodeCancelled);
+}
+
 TEST_F(PhotographRegion, AnotherFileTakesThePlaceOfTheKeptOne)
 {
     const std::string first = write_photograph("a.png", 60, 40, 1, 1);
