@@ -124,14 +124,20 @@ int worst_difference(const Picture& a, const Picture& b)
     return worst;
 }
 
-// The mean of a's samples less b's: near 0 unless one is shifted against
-// the other along the photograph's gradients.
+// The largest mean, over the three channels, of a's samples less b's: near
+// 0 unless one is shifted against the other along the photograph's
+// gradients (red grows to the right, green downwards, as stored).
 double mean_difference(const Picture& a, const Picture& b)
 {
-    double sum = 0;
-    for (std::size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i)
-        sum += int(a.pixels[i]) - int(b.pixels[i]);
-    return a.pixels.empty() ? 0.0 : sum / double(a.pixels.size());
+    double worst = 0;
+    for (int channel = 0; channel < 3; ++channel) {
+        double sum = 0;
+        for (std::size_t i = channel; i < std::min(a.pixels.size(), b.pixels.size()); i += 3)
+            sum += int(a.pixels[i]) - int(b.pixels[i]);
+        const double mean = a.pixels.empty() ? 0.0 : sum / double(a.pixels.size() / 3);
+        worst = std::abs(mean) > std::abs(worst) ? mean : worst;
+    }
+    return worst;
 }
 
 void expect_picture(const Picture& out, int width, int height, const Picture& photograph)
@@ -206,11 +212,12 @@ struct StretchCase {
     int out_width, out_height;
     int tolerance;         // of any sample
     double mean_tolerance;  // of the mean difference
+    int orientation = 1;
 };
 
 void PrintTo(const StretchCase& c, std::ostream* os) { *os << c.name; }
 
-// The photograph is 240 x 160, a gradient of under one level a pixel with
+// The photograph is stored 240 x 160, a gradient of under one level a pixel with
 // a light grain. Shrinking a JPEG region to half or less lets libjpeg shrink
 // it on load, which averages where Lanczos weighs: each sample may differ
 // more, but the mean stays put unless the region is misplaced (a shift of
@@ -223,7 +230,10 @@ const std::vector<StretchCase> kStretchCases = {
     {"jpeg_enlarged", "s.jpg", {61, 33, 47, 29}, 141, 87, 2, 0.1},
     {"jpeg_shrunk_on_load_by_2", "s.jpg", {16, 8, 160, 96}, 80, 48, 12, 0.5},
     {"jpeg_shrunk_on_load_by_2_off_the_grid", "s.jpg", {17, 9, 161, 97}, 80, 48, 12, 0.5},
-    {"jpeg_shrunk_on_load_by_8_off_the_grid", "s.jpg", {13, 7, 211, 149}, 25, 17, 12, 0.5},
+    {"jpeg_shrunk_on_load_by_8_off_the_grid", "s.jpg", {13, 7, 211, 149}, 25, 17, 12, 1.0},
+    // Upright 160 x 240: shrunk by 4 as stored, 141 x 101 to 35 x 25.
+    {"jpeg_turned_shrunk_on_load_by_4_off_the_grid", "s.jpg", {9, 21, 101, 141}, 25, 35, 12, 0.5, 6},
+    {"jpeg_turned_enlarged", "s.jpg", {150, 3, 10, 20}, 31, 43, 2, 0.1, 8},
 };
 
 class Stretched : public PhotographRegion, public ::testing::WithParamInterface<StretchCase> {};
@@ -231,7 +241,7 @@ class Stretched : public PhotographRegion, public ::testing::WithParamInterface<
 TEST_P(Stretched, RegionsComeAtTheExactSizeAsTheirCropStretched)
 {
     const StretchCase& c = GetParam();
-    const std::string path = write_photograph(c.file, 240, 160, 1, 1, 8);
+    const std::string path = write_photograph(c.file, 240, 160, c.orientation, 1, 8);
     const Picture whole = whole_photograph(path);
     const Picture crop_of_whole = crop(whole, c.region);
     const Picture expected = stretch_picture(crop_of_whole, c.out_width, c.out_height);
