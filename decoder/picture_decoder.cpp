@@ -446,9 +446,9 @@ int region_shrink(const Opened& opened, const AreaRect& area, int out_width, int
     return 1;
 }
 
-// The file's pixels as stored, shrunk on load by `shrink` (libjpeg's scaled
-// decode: pixel i of the result covers stored pixels i * shrink onwards, and
-// a partial last one is dropped), normalised to 8-bit RGB over white.
+// The file's pixels as stored, read top to bottom, shrunk on load by
+// `shrink` (libjpeg's scaled decode: pixel i of the result covers stored
+// pixels i * shrink onwards, and a partial last one is dropped).
 VImage stored_pixels(const Opened& opened, int shrink) {
     auto options = VImage::option()
                        ->set("access", VIPS_ACCESS_SEQUENTIAL)
@@ -620,7 +620,6 @@ Picture load_stretched_within(const std::string& path, int width, int height, Al
     });
 }
 
-
 Picture decode_region_now(const std::string& path, PixelRect region, int out_width,
                           int out_height, std::stop_token stop) {
     return decode_region_within(path, region, out_width, out_height, std::move(stop),
@@ -666,6 +665,7 @@ Picture decode_upright_rows_within(const std::string& path, PixelRect region, bo
         },
         stop);
 }
+
 }  // namespace vantrel
 
 extern "C" int vantrel_decoder_entry(const vantrel::DecoderFunctions** functions) {

@@ -217,11 +217,11 @@ struct StretchCase {
 
 void PrintTo(const StretchCase& c, std::ostream* os) { *os << c.name; }
 
-// The photograph is stored 240 x 160, a gradient of under one level a pixel with
-// a light grain. Shrinking a JPEG region to half or less lets libjpeg shrink
-// it on load, which averages where Lanczos weighs: each sample may differ
-// more, but the mean stays put unless the region is misplaced (a shift of
-// half a shrunk pixel moves it by over two levels).
+// The photograph is stored 240 x 160, a gradient of under one level a
+// pixel with a light grain. Shrinking a JPEG region to half or less lets
+// libjpeg shrink it on load, which averages where Lanczos weighs: each
+// sample may differ more, but the mean stays put unless the region is
+// misplaced (a quarter of a shrunk pixel off moves it by over a level).
 const std::vector<StretchCase> kStretchCases = {
     {"enlarged", "s.png", {30, 20, 40, 30}, 100, 75, 2, 0.1},
     {"enlarged_unevenly", "s.png", {200, 150, 40, 10}, 77, 61, 2, 0.1},
