@@ -11,6 +11,9 @@
 //     plain_W_POS  the decoder module's own decode of the region alone
 //     warm_zoom    the 960x540 region to 1920x1080, kept
 //   W is the region's width (1920, 3840); POS is top, middle or bottom.
+//   region_bench first JPEG        one 1920x1080 region at the bottom and
+//                                  nothing else, for the process's peak memory
+//                                  (the whole photograph is kept after it)
 
 #include "bench/median_timer.h"
 #include "pictures/decoder_library.h"
@@ -91,6 +94,17 @@ int times(const std::string& path, int reps)
     return 0;
 }
 
+// The first region of the file, at its bottom: everything above it is
+// decoded and kept.
+int first(const std::string& path)
+{
+    const vantrel::Picture working = vantrel::decode_working_copy(path);
+    const PixelRect region =
+        region_at(1920, 1080, working.file_width, working.file_height, 1.0);
+    sink = vantrel::decode_region(path, region, 1920, 1080).pixels.size();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -99,10 +113,12 @@ int main(int argc, char** argv)
     try {
         if (mode == "times" && argc == 4)
             return times(argv[2], std::max(1, std::atoi(argv[3])));
+        if (mode == "first" && argc == 3)
+            return first(argv[2]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "region_bench: %s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: region_bench times JPEG REPS\n");
+    std::fprintf(stderr, "usage: region_bench times JPEG REPS | region_bench first JPEG\n");
     return 2;
 }

@@ -7,7 +7,9 @@
 # already (warm). Cold is the first request of the file, which decodes it
 # down to the region's last row; warm is every request once the whole
 # photograph is kept (pictures/photograph_region.h). The goal is 150 ms a
-# region; the figure says whether ours is within it.
+# region; the figure says whether ours is within it. Last, the peak memory of
+# a process asking for one region at the bottom, which keeps the photograph,
+# against Pillow's for the same region.
 set -euo pipefail
 
 big=$BENCH_INPUTS/big.jpg
@@ -34,3 +36,6 @@ for size in 1920x1080 3840x2160; do
   done
 done
 row warm_zoom "later 960x540 region stretched to 1920x1080"
+bench_row "peak memory of the first 1920x1080 region, bottom, of the ${photo_w}x${photo_h} JPEG (the photograph kept)" \
+  "$(peak_rss_mib "$BENCH_BIN/region_bench" first "$big")" \
+  "$(peak_rss_mib "$BENCH_PYTHON" "$REPO/bench/peers/pil_region.py" first "$big")" 1.0 MiB

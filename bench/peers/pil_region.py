@@ -10,6 +10,9 @@
                     already decoded in memory
         warm_zoom   a 960x540 region in the middle resized to 1920x1080,
                     from memory
+  pil_region.py first JPEG
+      one 1920x1080 region at the bottom, cold, and nothing else, for peak
+      memory
 """
 
 import sys
@@ -32,16 +35,22 @@ def region(image, box, size):
     return image.crop(box).resize(size, Image.LANCZOS).tobytes()
 
 
+def rgb(image):
+    """The image as RGB, itself when it is already (convert would copy it)."""
+    return image if image.mode == "RGB" else image.convert("RGB")
+
+
 def cold(path, box, size):
     with Image.open(path) as image:
-        return region(image.convert("RGB"), box, size)
+        return region(rgb(image), box, size)
 
 
 def main(argv):
     if len(argv) == 4 and argv[1] == "times":
         path, reps = argv[2], max(1, int(argv[3]))
-        with Image.open(path) as image:
-            photo = image.convert("RGB")
+        # Kept open: closing an image drops its pixels.
+        photo = rgb(Image.open(path))
+        photo.load()
         for width, height in SCREENS:
             for name, down in POSITIONS:
                 box = box_at(width, height, photo.size, down)
@@ -52,6 +61,11 @@ def main(argv):
                 print(f"warm_{width}_{name} {warm_ms:.2f}", flush=True)
         box = box_at(960, 540, photo.size, 0.5)
         print(f"warm_zoom {median_ms(reps, lambda: region(photo, box, (1920, 1080))):.2f}")
+        return 0
+    if len(argv) == 3 and argv[1] == "first":
+        with Image.open(argv[2]) as image:
+            box = box_at(1920, 1080, image.size, 1.0)
+        cold(argv[2], box, (1920, 1080))
         return 0
     print(__doc__, file=sys.stderr)
     return 2
