@@ -4,10 +4,11 @@
 // its working copy (which has at most kWorkingMaxSide pixels a side).
 //
 // libjpeg can only decode a JPEG from its top, so a region near the bottom
-// of a 24-megapixel photograph costs nearly a whole decode (some 400 ms on
-// two cores), against a goal of 150 ms. So the photograph being zoomed is
-// kept in memory at full resolution, upright, and regions are cropped and
-// stretched from it:
+// of a 24-megapixel photograph costs nearly a whole decode (200 to 450 ms
+// on two cores, as busy as they are), against a goal of 150 ms; no decode
+// of the region alone can do better. So the photograph being zoomed is kept
+// in memory at full resolution, upright, and regions are cropped and
+// stretched from it (a few milliseconds; bench/cases/70_region.sh):
 //   - the first request for a file decodes it from its top row down to the
 //     region's last row (orientations 1 and 2; any other orientation needs
 //     the whole file), which is what a decode of the region alone would
