@@ -1,6 +1,8 @@
 #include "pictures/photograph_region.h"
 
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
@@ -13,13 +15,18 @@ namespace vantrel {
 
 namespace {
 
-// The photograph whose regions were asked for last.
+// The photograph whose regions were asked for last. The lock guards only
+// these fields: decodes and stretches run without it, so that letting go of
+// the photograph never waits for one.
 struct KeptPhotograph {
     std::string path;
     FileStamp stamp;
-    Picture rows;          // upright, full resolution, from the top; empty until decoded
-    int decodes = 0;       // of its rows so far
+    // Upright, full resolution, from the top; none until decoded. Shared
+    // with the regions being cropped from it.
+    std::shared_ptr<const Picture> rows;
+    int decodes = 0;         // of its rows so far
     bool too_large = false;  // over kKeptRegionPixels: each region comes from the file
+    std::uint64_t generation = 0;  // one higher for every photograph, and when let go
 };
 
 std::mutex kept_mutex;
@@ -58,33 +65,48 @@ Picture region_from_rows(const Picture& rows, const PixelRect& region, int out_w
     return out;
 }
 
-// The kept photograph for `path` as it is now, decoding its rows when they
+// The rows kept for `path` as it is now, decoding them first when they
 // don't reach down to `region` (all of them when `whole`, or when they were
-// decoded before). Call with kept_mutex held.
-void keep_rows(const std::string& path, const PixelRect& region, bool whole,
-               const std::stop_token& stop)
+// decoded before); none when the photograph is too large to keep.
+std::shared_ptr<const Picture> kept_rows(const std::string& path, const PixelRect& region,
+                                         bool whole, const std::stop_token& stop)
 {
     const FileStamp stamp = check_picture_file(path);
+    std::unique_lock lock(kept_mutex);
     if (kept.path != path || kept.stamp != stamp) {
+        const std::uint64_t generation = kept.generation + 1;
         kept = KeptPhotograph{};
         kept.path = path;
         kept.stamp = stamp;
+        kept.generation = generation;
     }
-    if (!kept.rows.empty())
-        require_inside(region, kept.rows);
-    const bool covered = !kept.rows.empty() && region.bottom() <= kept.rows.height &&
-                         (!whole || kept.rows.height == kept.rows.file_height);
+    if (kept.rows)
+        require_inside(region, *kept.rows);
+    const bool covered = kept.rows && region.bottom() <= kept.rows->height &&
+                         (!whole || kept.rows->height == kept.rows->file_height);
     if (covered || kept.too_large)
-        return;
+        return kept.rows;
     // The first decode stops at the region's last row, a later one takes
-    // the whole photograph.
-    kept.rows = {};
-    Picture rows = decoder_library().decode_upright_rows(path, region, whole || kept.decodes > 0,
-                                                         kKeptRegionPixels, stop);
+    // the whole photograph. The rows kept so far go first, so that the
+    // photograph is never in memory twice.
+    whole = whole || kept.decodes > 0;
+    kept.rows.reset();
+    const std::uint64_t generation = kept.generation;
+    lock.unlock();
+
+    auto rows = std::make_shared<const Picture>(
+        decoder_library().decode_upright_rows(path, region, whole, kKeptRegionPixels, stop));
     require_unchanged(path, stamp);
-    ++kept.decodes;
-    kept.too_large = rows.empty();
-    kept.rows = std::move(rows);
+    if (rows->empty())
+        rows.reset();
+
+    lock.lock();
+    if (kept.generation == generation) {
+        ++kept.decodes;
+        kept.too_large = !rows;
+        kept.rows = rows;
+    }
+    return rows;
 }
 
 }  // namespace
@@ -97,25 +119,25 @@ Picture decode_region(const std::string& path, PixelRect region, int out_width, 
         throw std::invalid_argument("a region must hold at least one pixel");
     if (stop.stop_requested())
         throw DecodeCancelled(path);
-    const std::lock_guard lock(kept_mutex);
-    keep_rows(path, region, false, stop);
-    if (kept.too_large)
+    const std::shared_ptr<const Picture> rows = kept_rows(path, region, false, stop);
+    if (!rows)
         return decoder_library().decode_region(path, region, out_width, out_height, std::move(stop));
-    return region_from_rows(kept.rows, region, out_width, out_height);
+    return region_from_rows(*rows, region, out_width, out_height);
 }
 
 void keep_photograph_for_regions(const std::string& path, std::stop_token stop)
 {
     if (stop.stop_requested())
         throw DecodeCancelled(path);
-    const std::lock_guard lock(kept_mutex);
-    keep_rows(path, PixelRect{0, 0, 1, 1}, true, stop);
+    kept_rows(path, PixelRect{0, 0, 1, 1}, true, stop);
 }
 
 void forget_photograph_regions()
 {
     const std::lock_guard lock(kept_mutex);
+    const std::uint64_t generation = kept.generation + 1;
     kept = KeptPhotograph{};
+    kept.generation = generation;
 }
 
 }  // namespace vantrel

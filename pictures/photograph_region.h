@@ -22,8 +22,10 @@
 // kept for one file, while it stays as it was (its size and time), until
 // another file's region is asked for or forget_photograph_regions() is
 // called. keep_photograph_for_regions() decodes it all ahead of the first
-// region. Everything runs on the caller's thread; calls from several
-// threads take turns.
+// region. Everything runs on the caller's thread, and no decode or stretch
+// holds the others up: forget_photograph_regions() (from the GUI thread,
+// say) returns at once, and a decode under way for a photograph let go of
+// keeps its rows to itself.
 
 #include <stop_token>
 #include <string>
