@@ -468,7 +468,6 @@ public:
         upright.width = turned ? height : width;
         upright.height = turned ? width : height;
         upright.channels = 3;
-        upright.pixels.resize(std::size_t(width) * height * 3);
         // Where a stored pixel lands is linear in its position: that of the
         // first, and the steps of one to the right and one down.
         const auto place = [&](int x, int y) {
@@ -477,8 +476,18 @@ public:
         };
         origin_ = place(0, 0);
         step_x_ = width > 1 ? place(1, 0) - origin_ : 3;
-        step_y_ = height > 1 ? place(0, 1) - origin_ : 0;
+        step_y_ = height > 1 ? place(0, 1) - origin_ : std::ptrdiff_t(width) * 3;
         columns_first_ = turned;
+        // Upright as stored, the rows come in the order they go: appended,
+        // the memory is first touched while the decoder works on the next
+        // strip rather than all of it before (some 30 ms for 24 megapixels).
+        const std::size_t size = std::size_t(width) * height * 3;
+        appending_ = origin_ == 0 && step_x_ == 3 && step_y_ == std::ptrdiff_t(width) * 3;
+        if (appending_) {
+            upright.pixels.reserve(size);
+        } else {
+            upright.pixels.resize(size);
+        }
     }
 
     static int write(VipsRegion* region, VipsRect* area, void* self) {
@@ -488,6 +497,13 @@ public:
 
 private:
     void put(VipsRegion* region, const VipsRect& area) {
+        if (appending_) {  // vips writes the strips in order, each whole rows
+            for (int y = area.top; y < area.top + area.height; ++y) {
+                const VipsPel* row = VIPS_REGION_ADDR(region, area.left, y);
+                upright_.pixels.insert(upright_.pixels.end(), row, row + std::size_t(area.width) * 3);
+            }
+            return;
+        }
         std::uint8_t* const pixels = upright_.pixels.data();
         const auto at = [&](int x, int y) { return pixels + origin_ + x * step_x_ + y * step_y_; };
         if (step_x_ == 3) {  // rows stay rows, left to right
@@ -520,6 +536,7 @@ private:
     std::ptrdiff_t step_x_ = 3;
     std::ptrdiff_t step_y_ = 0;
     bool columns_first_ = false;
+    bool appending_ = false;
 };
 
 // Evaluates an 8-bit RGB image stored with `orientation` into the upright
@@ -529,6 +546,9 @@ Picture upright_picture(const VImage& image, int orientation, const std::stop_to
     UprightSink sink(picture, image.width(), image.height(), orientation);
     const StopEvaluation stopping(image, stop);
     if (vips_sink_disc(image.get_image(), &UprightSink::write, &sink) != 0) throw VError();
+    if (picture.pixels.size() != std::size_t(picture.width) * picture.height * 3) {
+        throw std::logic_error("the decoder wrote part of the picture");
+    }
     return picture;
 }
 
