@@ -8,6 +8,7 @@
 #include "pictures/lanczos.h"
 #include "pictures/picture_file.h"
 #include "decoder/shrink_on_load.h"
+#include "decoder/orientation.h"
 
 #include <vips/vips8>
 
@@ -419,6 +420,165 @@ Picture decode_jpeg(const Opened& opened, int width, int height, const std::stop
     return orient(std::move(out), opened.orientation);
 }
 
+// ----------------------------------------------------------------- regions
+
+void require_region_inside(const PixelRect& region, const Opened& opened) {
+    if (!inside_picture(region, opened.width(), opened.height())) {
+        throw std::invalid_argument(
+            "the region " + std::to_string(region.width) + " x " + std::to_string(region.height) +
+            " at " + std::to_string(region.x) + ", " + std::to_string(region.y) +
+            " is not inside the " + std::to_string(opened.width()) + " x " +
+            std::to_string(opened.height()) + " photograph");
+    }
+}
+
+// The largest JPEG shrink (1/2, 1/4, 1/8) whose shrunk `area` still has at
+// least the output's pixels both ways, so that the result is never
+// blurrier than the file; 1 for every other format.
+int region_shrink(const Opened& opened, const AreaRect& area, int out_width, int out_height) {
+    if (!opened.jpeg) return 1;
+    for (int shrink : {8, 4, 2}) {
+        if (area.width / shrink >= out_width && area.height / shrink >= out_height &&
+            opened.stored_width / shrink >= 1 && opened.stored_height / shrink >= 1) {
+            return shrink;
+        }
+    }
+    return 1;
+}
+
+// The file's pixels as stored, read top to bottom, shrunk on load by
+// `shrink` (libjpeg's scaled decode: pixel i of the result covers stored
+// pixels i * shrink onwards, and a partial last one is dropped).
+VImage stored_pixels(const Opened& opened, int shrink) {
+    auto options = VImage::option()
+                       ->set("access", VIPS_ACCESS_SEQUENTIAL)
+                       ->set("fail_on", VIPS_FAIL_ON_TRUNCATED);
+    if (shrink > 1) options->set("shrink", shrink);
+    return VImage::new_from_source(opened.source, "", options);
+}
+
+// Puts the pixels vips writes, stored as in the file, straight into their
+// places in the upright picture, so that turning it upright needs no second
+// copy of the photograph.
+class UprightSink {
+public:
+    // For an 8-bit RGB image of width x height stored with `orientation`.
+    UprightSink(Picture& upright, int width, int height, int orientation) : upright_(upright) {
+        const bool turned = turned_orientation(orientation);
+        upright.width = turned ? height : width;
+        upright.height = turned ? width : height;
+        upright.channels = 3;
+        // Where a stored pixel lands is linear in its position: that of the
+        // first, and the steps of one to the right and one down.
+        const auto place = [&](int x, int y) {
+            const AreaRect r = upright_area({double(x), double(y), 1, 1}, width, height, orientation);
+            return (std::ptrdiff_t(r.y) * upright.width + std::ptrdiff_t(r.x)) * 3;
+        };
+        origin_ = place(0, 0);
+        step_x_ = width > 1 ? place(1, 0) - origin_ : 3;
+        step_y_ = height > 1 ? place(0, 1) - origin_ : std::ptrdiff_t(width) * 3;
+        columns_first_ = turned;
+        // Upright as stored, the rows come in the order they go: appended,
+        // the memory is first touched while the decoder works on the next
+        // strip rather than all of it before (some 30 ms for 24 megapixels).
+        const std::size_t size = std::size_t(width) * height * 3;
+        appending_ = origin_ == 0 && step_x_ == 3 && step_y_ == std::ptrdiff_t(width) * 3;
+        if (appending_) {
+            upright.pixels.reserve(size);
+        } else {
+            upright.pixels.resize(size);
+        }
+    }
+
+    static int write(VipsRegion* region, VipsRect* area, void* self) {
+        static_cast<UprightSink*>(self)->put(region, *area);
+        return 0;
+    }
+
+private:
+    void put(VipsRegion* region, const VipsRect& area) {
+        if (appending_) {  // vips writes the strips in order, each whole rows
+            for (int y = area.top; y < area.top + area.height; ++y) {
+                const VipsPel* row = VIPS_REGION_ADDR(region, area.left, y);
+                upright_.pixels.insert(upright_.pixels.end(), row, row + std::size_t(area.width) * 3);
+            }
+            return;
+        }
+        std::uint8_t* const pixels = upright_.pixels.data();
+        const auto at = [&](int x, int y) { return pixels + origin_ + x * step_x_ + y * step_y_; };
+        if (step_x_ == 3) {  // rows stay rows, left to right
+            for (int y = area.top; y < area.top + area.height; ++y) {
+                std::memcpy(at(area.left, y), VIPS_REGION_ADDR(region, area.left, y),
+                            std::size_t(area.width) * 3);
+            }
+            return;
+        }
+        // Turned, the rows of the strip become runs along the upright rows:
+        // going down each column in turn writes memory in order.
+        const std::ptrdiff_t down = VIPS_REGION_LSKIP(region);
+        const int runs = columns_first_ ? area.width : area.height;
+        const int length = columns_first_ ? area.height : area.width;
+        const std::ptrdiff_t from_step = columns_first_ ? down : 3;
+        const std::ptrdiff_t to_step = columns_first_ ? step_y_ : step_x_;
+        for (int i = 0; i < runs; ++i) {
+            const int x = columns_first_ ? area.left + i : area.left;
+            const int y = columns_first_ ? area.top : area.top + i;
+            const VipsPel* from = VIPS_REGION_ADDR(region, x, y);
+            std::uint8_t* to = at(x, y);
+            for (int j = 0; j < length; ++j, from += from_step, to += to_step) {
+                std::memcpy(to, from, 3);
+            }
+        }
+    }
+
+    Picture& upright_;
+    std::ptrdiff_t origin_ = 0;
+    std::ptrdiff_t step_x_ = 3;
+    std::ptrdiff_t step_y_ = 0;
+    bool columns_first_ = false;
+    bool appending_ = false;
+};
+
+// Evaluates an 8-bit RGB image stored with `orientation` into the upright
+// Picture.
+Picture upright_picture(const VImage& image, int orientation, const std::stop_token& stop) {
+    Picture picture;
+    UprightSink sink(picture, image.width(), image.height(), orientation);
+    const StopEvaluation stopping(image, stop);
+    if (vips_sink_disc(image.get_image(), &UprightSink::write, &sink) != 0) throw VError();
+    if (picture.pixels.size() != std::size_t(picture.width) * picture.height * 3) {
+        throw std::logic_error("the decoder wrote part of the picture");
+    }
+    return picture;
+}
+
+Picture decode_region_opened(const Opened& opened, const PixelRect& region, int out_width,
+                             int out_height, const std::stop_token& stop) {
+    // The output and the region as stored in the file.
+    const AreaRect stored = stored_area(
+        {double(region.x), double(region.y), double(region.width), double(region.height)},
+        opened.width(), opened.height(), opened.orientation);
+    const int stored_out_width = opened.turned() ? out_height : out_width;
+    const int stored_out_height = opened.turned() ? out_width : out_height;
+    const int shrink = region_shrink(opened, stored, stored_out_width, stored_out_height);
+    const VImage image = stored_pixels(opened, shrink);
+    // The whole shrunk pixels that cover the area, and where in them it lies.
+    const AreaRect area{stored.x / shrink, stored.y / shrink, stored.width / shrink,
+                        stored.height / shrink};
+    const int left = int(std::floor(area.x));
+    const int top = int(std::floor(area.y));
+    const int right = std::min(image.width(), int(std::ceil(area.x + area.width)));
+    const int bottom = std::min(image.height(), int(std::ceil(area.y + area.height)));
+    const VImage stored_crop = image.crop(left, top, right - left, bottom - top);
+    const AreaRect within = upright_area({area.x - left, area.y - top, area.width, area.height},
+                                         stored_crop.width(), stored_crop.height(),
+                                         opened.orientation);
+    const Picture crop = upright_picture(normalise(stored_crop, false), opened.orientation, stop);
+    return opened.finish(lanczos::stretch_span(crop.pixels.data(), crop.width, crop.height,
+                                               within.x, within.y, within.width, within.height,
+                                               out_width, out_height));
+}
+
 }  // namespace
 
 void start_decoder() {
@@ -480,11 +640,58 @@ Picture load_stretched_within(const std::string& path, int width, int height, Al
     });
 }
 
+Picture decode_region_now(const std::string& path, PixelRect region, int out_width,
+                          int out_height, std::stop_token stop) {
+    return decode_region_within(path, region, out_width, out_height, std::move(stop),
+                                kMaxPicturePixels);
+}
+
+Picture decode_upright_rows_now(const std::string& path, PixelRect region, bool whole,
+                                long long max_rows_pixels, std::stop_token stop) {
+    return decode_upright_rows_within(path, region, whole, max_rows_pixels, std::move(stop),
+                                      kMaxPicturePixels);
+}
+
+Picture decode_region_within(const std::string& path, PixelRect region, int out_width,
+                             int out_height, std::stop_token stop, long long max_pixels) {
+    require_stretch_size(out_width, out_height);
+    if (stop.stop_requested()) throw DecodeCancelled(path);
+    const Opened opened = open_checked(path, max_pixels);
+    require_region_inside(region, opened);
+    return guarded(
+        path, [&] { return decode_region_opened(opened, region, out_width, out_height, stop); },
+        stop);
+}
+
+Picture decode_upright_rows_within(const std::string& path, PixelRect region, bool whole,
+                                   long long max_rows_pixels, std::stop_token stop,
+                                   long long max_pixels) {
+    if (stop.stop_requested()) throw DecodeCancelled(path);
+    const Opened opened = open_checked(path, max_pixels);
+    require_region_inside(region, opened);
+    // Orientations 1 and 2 keep the file's rows in upright order, so the
+    // region's last row is the last one to decode; any other needs them all.
+    const bool in_order = opened.orientation <= 2;
+    const int rows = whole || !in_order ? opened.stored_height : region.bottom();
+    if (static_cast<long long>(opened.stored_width) * rows > max_rows_pixels) {
+        return opened.finish(Picture{});
+    }
+    return guarded(
+        path,
+        [&] {
+            VImage image = stored_pixels(opened, 1);
+            if (rows < image.height()) image = image.crop(0, 0, image.width(), rows);
+            return opened.finish(upright_picture(normalise(image, false), opened.orientation, stop));
+        },
+        stop);
+}
+
 }  // namespace vantrel
 
 extern "C" int vantrel_decoder_entry(const vantrel::DecoderFunctions** functions) {
     static constexpr vantrel::DecoderFunctions table{
-        &vantrel::start_decoder, &vantrel::decode_working_copy_now, &vantrel::load_stretched_now};
+        &vantrel::start_decoder, &vantrel::decode_working_copy_now, &vantrel::load_stretched_now,
+        &vantrel::decode_region_now, &vantrel::decode_upright_rows_now};
     *functions = &table;
     return vantrel::kDecoderInterfaceVersion;
 }

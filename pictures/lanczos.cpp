@@ -37,10 +37,14 @@ double lanczos3(double x) {
 }  // namespace
 
 Weights lanczos_weights(int in, int out) {
-    const double scale = double(in) / out;
+    return lanczos_weights(in, out, 0.0, in);
+}
+
+Weights lanczos_weights(int in, int out, double first, double length) {
+    const double scale = length / out;
     const double widen = std::max(1.0, scale);
     const double support = 3.0 * widen;
-    const auto centre_of = [&](int i) { return (i + 0.5) * scale - 0.5; };
+    const auto centre_of = [&](int i) { return first + (i + 0.5) * scale - 0.5; };
     const auto first_of = [&](int i) { return int(std::floor(centre_of(i) - support)) + 1; };
     const auto last_of = [&](int i) { return int(std::floor(centre_of(i) + support)); };
     Weights w;
@@ -328,8 +332,8 @@ void parallel_rows(int count, std::size_t work_per_row, const Body& body) {
 
 // Resamples along columns: every output row is a weighted sum of input rows.
 template <typename T>
-std::vector<T> resample_columns(const T* in, int width, int height, int channels, int out_height) {
-    const Weights w = lanczos_weights(height, out_height);
+std::vector<T> resample_columns(const T* in, int width, int channels, const Weights& w,
+                                int out_height) {
     const std::size_t row = std::size_t(width) * channels;
     std::vector<T> out(row * out_height);
     parallel_rows(out_height, row * w.taps, [&](int begin, int end) {
@@ -415,8 +419,7 @@ struct RowStrip {
 };
 
 template <typename T, int C>
-std::vector<T> resample_rows(const T* in, int width, int height, int out_width) {
-    const Weights w = lanczos_weights(width, out_width);
+std::vector<T> resample_rows(const T* in, int width, int height, const Weights& w, int out_width) {
     std::vector<T> out(std::size_t(out_width) * height * C);
     const int strips = (height + kStrip - 1) / kStrip;
     parallel_rows(strips, std::size_t(out_width) * kStrip * C * w.taps, [&](int begin, int end) {
@@ -438,25 +441,44 @@ std::vector<T> resample_rows(const T* in, int width, int height, int out_width) 
 
 // Both passes, skipping an axis whose size does not change, in the order
 // that does less work: the row pass costs more per tap than the column pass.
+// The area resampled: span_width x span_height input samples from (x, y).
+struct Span {
+    double x, y, width, height;
+};
+
 template <typename T, int C>
-std::vector<T> resample(const T* in, int width, int height, int out_width, int out_height) {
-    if (out_width == width && out_height == height) {
+std::vector<T> resample(const T* in, int width, int height, const Span& span, int out_width,
+                        int out_height) {
+    // An axis whose samples come out as they went in is skipped.
+    const bool same_columns = span.x == 0.0 && span.width == width && out_width == width;
+    const bool same_rows = span.y == 0.0 && span.height == height && out_height == height;
+    if (same_columns && same_rows) {
         return std::vector<T>(in, in + std::size_t(width) * height * C);
     }
-    if (out_width == width) return resample_columns(in, width, height, C, out_height);
-    if (out_height == height) return resample_rows<T, C>(in, width, height, out_width);
-    const double row_taps = 2.0 * 3.0 * std::max(1.0, double(width) / out_width) + 1;
-    const double column_taps = 2.0 * 3.0 * std::max(1.0, double(height) / out_height) + 1;
+    const auto row_weights = [&] { return lanczos_weights(width, out_width, span.x, span.width); };
+    const auto column_weights = [&] {
+        return lanczos_weights(height, out_height, span.y, span.height);
+    };
+    if (same_columns) return resample_columns(in, width, C, column_weights(), out_height);
+    if (same_rows) return resample_rows<T, C>(in, width, height, row_weights(), out_width);
+    const double row_taps = 2.0 * 3.0 * std::max(1.0, span.width / out_width) + 1;
+    const double column_taps = 2.0 * 3.0 * std::max(1.0, span.height / out_height) + 1;
     const double columns_first = double(width) * out_height * column_taps +
                                  3.0 * double(out_width) * out_height * row_taps;
     const double rows_first = 3.0 * double(out_width) * height * row_taps +
                               double(out_width) * out_height * column_taps;
     if (columns_first <= rows_first) {
-        const std::vector<T> mid = resample_columns(in, width, height, C, out_height);
-        return resample_rows<T, C>(mid.data(), width, out_height, out_width);
+        const std::vector<T> mid = resample_columns(in, width, C, column_weights(), out_height);
+        return resample_rows<T, C>(mid.data(), width, out_height, row_weights(), out_width);
     }
-    const std::vector<T> mid = resample_rows<T, C>(in, width, height, out_width);
-    return resample_columns(mid.data(), out_width, height, C, out_height);
+    const std::vector<T> mid = resample_rows<T, C>(in, width, height, row_weights(), out_width);
+    return resample_columns(mid.data(), out_width, C, column_weights(), out_height);
+}
+
+template <typename T, int C>
+std::vector<T> resample(const T* in, int width, int height, int out_width, int out_height) {
+    return resample<T, C>(in, width, height, Span{0.0, 0.0, double(width), double(height)},
+                          out_width, out_height);
 }
 
 }  // namespace
@@ -506,6 +528,18 @@ RgbRowStretcher::~RgbRowStretcher() = default;
 void RgbRowStretcher::run(const std::uint8_t* const* rows_in, std::uint8_t* const* rows_out, int rows)
 {
     strip_->run(rows_in, rows_out, rows);
+}
+
+Picture stretch_span(const std::uint8_t* in, int width, int height, double x, double y,
+                     double span_width, double span_height, int out_width, int out_height) {
+    Picture out;
+    out.width = out_width;
+    out.height = out_height;
+    out.channels = 3;
+    out.pixels = resample<std::uint8_t, 3>(in, width, height,
+                                           Span{x, y, span_width, span_height}, out_width,
+                                           out_height);
+    return out;
 }
 
 }  // namespace vantrel::lanczos

@@ -27,6 +27,9 @@ struct Weights {
 };
 
 Weights lanczos_weights(int in, int out);
+// The same for `length` input samples from `first` (both fractional, in
+// input samples) stretched over the out samples.
+Weights lanczos_weights(int in, int out, double first, double length);
 
 // 8-bit runs for outputs [first, first + count) of `w`: output i is the
 // weighted sum of the input runs of n samples from start[i]; `start`, when
@@ -50,5 +53,12 @@ private:
 // resampled premultiplied, so transparent pixels do not bleed their colour).
 Picture stretch_samples(const std::uint8_t* in, int width, int height, int channels,
                         int out_width, int out_height);
+
+// Exact Lanczos-3 stretch of the area of span_width x span_height samples
+// from (x, y) (fractional, in input samples) of packed 8-bit RGB samples to
+// out_width x out_height; samples beyond the picture's edges repeat the
+// edge ones. With the whole picture as the area it is stretch_samples.
+Picture stretch_span(const std::uint8_t* in, int width, int height, double x, double y,
+                     double span_width, double span_height, int out_width, int out_height);
 
 }  // namespace vantrel::lanczos

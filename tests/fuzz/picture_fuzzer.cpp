@@ -1,7 +1,8 @@
 // libFuzzer target: any bytes, as a file the user picked, through what the
 // program does with a picture: the file checks, the header check with its
 // pixel limit, the decode into a working copy and its stretch to a canvas,
-// and the decode straight to a small size that the cursor takes.
+// regions of it as a zoomed canvas asks for them, and the decode straight to
+// a small size that the cursor takes.
 //
 // Every input is decoded within a budget far below the program's own limits
 // (kBudget below). A header of a few bytes may claim up to the program's
@@ -98,6 +99,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         },
         [](const std::string& path, int width, int height, vantrel::Alpha alpha) {
             return vantrel::load_stretched_within(path, width, height, alpha, kBudget.max_pixels);
+        },
+        [](const std::string& path, vantrel::PixelRect region, int width, int height,
+           std::stop_token stop) {
+            return vantrel::decode_region_within(path, region, width, height, std::move(stop),
+                                                 kBudget.max_pixels);
+        },
+        [](const std::string& path, vantrel::PixelRect region, bool whole,
+           long long max_rows_pixels, std::stop_token stop) {
+            return vantrel::decode_upright_rows_within(path, region, whole, max_rows_pixels,
+                                                       std::move(stop), kBudget.max_pixels);
         },
         kBudget);
     if (!problem.empty()) {

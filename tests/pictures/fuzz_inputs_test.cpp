@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "tests/fuzz/picture_input.h"
+#include "pictures/decoder_library.h"
+#include "pictures/photograph_region.h"
 #include "pictures/picture_io.h"
 
 namespace vantrel {
@@ -30,7 +32,8 @@ class FuzzInputs : public ::testing::TestWithParam<fs::path> {};
 TEST_P(FuzzInputs, AreDecodedOrRefusedWithoutFault)
 {
     const std::string problem =
-        fuzzing::take_picture_file(GetParam().string(), &decode_working_copy, &load_stretched);
+        fuzzing::take_picture_file(GetParam().string(), &decode_working_copy, &load_stretched,
+                                   &decode_region, decoder_library().decode_upright_rows);
     EXPECT_EQ(problem, "");
 }
 
