@@ -190,7 +190,7 @@ void KeyboardCanvas::paintEvent(QPaintEvent* event)
     // on the results speak for it.
     if (!workspace_.chain().points_fixed()) {
         const ZoomView& view = workspace_.view();
-        paint_marker_labels(painter, workspace_.marker_labels(view.zoomed()),
+        paint_marker_labels(painter, workspace_.marker_labels(view.zoomed()), workspace_.chain().points(),
                             [&view](PointF at) {
                                 const PointF on = view.to_screen(at);
                                 return QPointF(on.x, on.y);

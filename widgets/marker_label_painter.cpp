@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 
 #include "widgets/look.h"
@@ -46,8 +47,49 @@ QRectF marker_label_box(const QString& text, QPointF centre, int marker_radius, 
     return box;
 }
 
+namespace {
+
+// The screen positions of the markers, sorted across, to find those near a box.
+class MarkerDiscs {
+public:
+    MarkerDiscs(const std::vector<PointF>& markers, const std::function<QPointF(PointF)>& to_screen,
+                const QRectF& window, double radius)
+        : radius_(radius)
+    {
+        const QRectF near = window.adjusted(-radius, -radius, radius, radius);
+        for (const PointF& marker : markers) {
+            const QPointF at = to_screen(marker);
+            if (near.contains(at))
+                centres_.push_back(at);
+        }
+        std::sort(centres_.begin(), centres_.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+    }
+    // Whether a disc other than the one at `own` reaches into the box.
+    bool any_in(const QRectF& box, QPointF own) const
+    {
+        const auto from = std::lower_bound(centres_.begin(), centres_.end(), box.left() - radius_,
+                                           [](QPointF a, double x) { return a.x() < x; });
+        for (auto it = from; it != centres_.end() && it->x() <= box.right() + radius_; ++it) {
+            if (std::abs(it->x() - own.x()) < 0.5 && std::abs(it->y() - own.y()) < 0.5)
+                continue;
+            const double dx = std::max({box.left() - it->x(), 0.0, it->x() - box.right()});
+            const double dy = std::max({box.top() - it->y(), 0.0, it->y() - box.bottom()});
+            if (dx * dx + dy * dy < radius_ * radius_)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    double radius_;
+    std::vector<QPointF> centres_;
+};
+
+}  // namespace
+
 void paint_marker_labels(QPainter& painter, const std::vector<MarkerLabel>& labels,
-                         const std::function<QPointF(PointF)>& to_screen, int marker_radius)
+                         const std::vector<PointF>& markers, const std::function<QPointF(PointF)>& to_screen,
+                         int marker_radius)
 {
     if (labels.empty())
         return;
@@ -55,9 +97,20 @@ void paint_marker_labels(QPainter& painter, const std::vector<MarkerLabel>& labe
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setFont(marker_label_font());
     const QRectF window = painter.window();
+    const MarkerDiscs discs(markers, to_screen, window, marker_radius);
+    std::vector<QRectF> drawn;
     for (const MarkerLabel& label : labels) {
+        const QPointF anchor = to_screen(label.anchor);
+        if (!window.adjusted(-marker_radius, -marker_radius, marker_radius, marker_radius).contains(anchor))
+            continue;
         const QString text = QString::fromStdString(label.text);
-        const QRectF box = marker_label_box(text, to_screen(label.anchor), marker_radius, window);
+        const QRectF box = marker_label_box(text, anchor, marker_radius, window);
+        // A label never hides a marker or another label: where the chain is
+        // too dense for it, it waits for the view to zoom in.
+        if (discs.any_in(box, anchor) ||
+            std::any_of(drawn.begin(), drawn.end(), [&](const QRectF& other) { return other.intersects(box); }))
+            continue;
+        drawn.push_back(box);
         painter.setPen(QPen(kBoxEdge, 1.0));
         painter.setBrush(kBoxFill);
         painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius, kCornerRadius);

@@ -25,9 +25,13 @@ namespace vantrel {
 // the right of its marker's circle (marker_radius screen pixels, the size
 // markers keep on screen whatever the zoom), and goes to the left or below
 // where that would leave the painter's window. Font and box have fixed
-// screen sizes too. The painter's state is as it was afterwards.
+// screen sizes too. A label whose box would cover one of the `markers`
+// (canvas positions; its own aside) or a label drawn before it is left out,
+// so a dense chain keeps every marker in sight and shows its numbers as the
+// view zooms in. The painter's state is as it was afterwards.
 void paint_marker_labels(QPainter& painter, const std::vector<MarkerLabel>& labels,
-                         const std::function<QPointF(PointF)>& to_screen, int marker_radius);
+                         const std::vector<PointF>& markers, const std::function<QPointF(PointF)>& to_screen,
+                         int marker_radius);
 
 // The font of the labels, and where paint_marker_labels puts the box of
 // `text` for a marker centred on `centre` within `window` (screen pixels).

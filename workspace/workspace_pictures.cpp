@@ -279,7 +279,8 @@ void Workspace::show_view()
         }
     }
     canvas_.set_zoomed(std::move(drawing));
-    sharp_.request(view_, placement(), {picture_.shown_img(), picture_.img_name().value_or("")}, *executor_);
+    sharp_.request(view_, placement(), {picture_.shown_img(), picture_.turn(), picture_.img_name().value_or("")},
+                   *executor_);
 }
 
 void Workspace::sharp_view_phase()

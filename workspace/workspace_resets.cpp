@@ -78,6 +78,7 @@ void Workspace::put_picture(const std::string& name, PictureHandle working)
     picture_.replace(name, std::move(working));
     chain_.rebase(before, placement());
     zoom_to_fit();
+    sharp_.forget_photograph();
     picture_.fit();
     ui_.set_name_label(name);
     picture_.draw();

@@ -66,7 +66,8 @@ def fitted_scale(canvas):
 
 
 def dark_blobs(image):
-    """Centres of the groups of touching dark pixels, left to right."""
+    """Centres of the groups of touching dark pixels, left to right (in the
+    image's own pixels)."""
     dark = set()
     for y in range(image.h):
         for x in range(image.w):
@@ -122,7 +123,10 @@ def test_zoom_in_mark_dots_apart(binary, data):
             fitted = settled_canvas(canvas)
             scale, left, top = fitted_scale(canvas)
             row = [(left + (x + 0.5) * scale - 0.5, top + (y + 0.5) * scale - 0.5) for x, y in centres]
-            check(len(dark_blobs(ScreenImage(*canvas))) < DOTS,
+            # The dots' row, away from the point count's box in the corner.
+            strip_top = round(row[0][1]) - 25
+            strip = (canvas[0], canvas[1] + strip_top, canvas[2], 50)
+            check(len(dark_blobs(ScreenImage(*strip))) < DOTS,
                   f"at the fitted size ({scale:.2f} screen pixels a photograph pixel) the dots stand apart")
 
             # Zoom in over the row's middle until a photograph pixel covers two
@@ -134,12 +138,12 @@ def test_zoom_in_mark_dots_apart(binary, data):
             wheel_up(canvas[0] + round(mid[0]), canvas[1] + round(mid[1]), notches)
 
             def all_apart():
-                blobs = dark_blobs(ScreenImage(*canvas))
+                blobs = dark_blobs(ScreenImage(*strip))
                 return blobs if len(blobs) == DOTS else None
             settled_canvas(canvas)
             blobs = wait_for(all_apart, 20, f"{DOTS} dots told apart after {notches} wheel notches")
             for x, y in blobs:
-                click_at(canvas[0] + round(x), canvas[1] + round(y))
+                click_at(strip[0] + round(x), strip[1] + round(y))
             wait_for(lambda: f"; {DOTS} точек; " in (program.view().canvas.description or ""), 15,
                      f"the canvas to hold {DOTS} points")
             if shots:

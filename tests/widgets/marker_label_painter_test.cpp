@@ -24,13 +24,23 @@ const QSize kImageSize(400, 300);
 QPointF zoomed(PointF canvas) { return {2.0 * canvas.x + 10.0, 2.0 * canvas.y + 5.0}; }
 QPointF unmoved(PointF canvas) { return {canvas.x, canvas.y}; }
 
+std::vector<PointF> anchors(const std::vector<MarkerLabel>& labels)
+{
+    std::vector<PointF> at;
+    for (const MarkerLabel& label : labels)
+        at.push_back(label.anchor);
+    return at;
+}
+
 QImage painted(const std::vector<MarkerLabel>& labels, QColor background,
-               const std::function<QPointF(PointF)>& to_screen)
+               const std::function<QPointF(PointF)>& to_screen, std::vector<PointF> markers = {})
 {
     QImage image(kImageSize, QImage::Format_RGB32);
     image.fill(background);
     QPainter painter(&image);
-    paint_marker_labels(painter, labels, to_screen, kRadius);
+    if (markers.empty())
+        markers = anchors(labels);
+    paint_marker_labels(painter, labels, markers, to_screen, kRadius);
     painter.end();
     return image;
 }
@@ -141,6 +151,26 @@ private slots:
                     QVERIFY(!inside_circle({x, y}, QPointF(corner.x, corner.y), kRadius));
     }
 
+    void neverCoversAMarkerOrAnotherLabel()
+    {
+        // A marker just up and to the right of the first: the first's label
+        // would cover it, and is left out; the second's stands.
+        const std::vector<MarkerLabel> close{{{100, 150}, "1"}, {{115, 135}, "2"}};
+        const QImage image = painted(close, Qt::white, unmoved);
+        const QRect changed = changed_bounds(image, Qt::white);
+        QVERIFY(!changed.isEmpty());
+        QVERIFY2(changed.left() > 115, qPrintable(QStringLiteral("painted from x %1").arg(changed.left())));
+        // A marker with no label of its own (numbers off) still keeps its place clear.
+        QVERIFY(changed_bounds(painted({{{100, 150}, "×2"}}, Qt::white, unmoved, {{100, 150}, {115, 135}}),
+                               Qt::white)
+                    .isEmpty());
+        // Two labels whose boxes would overlap: the later one is left out.
+        const std::vector<MarkerLabel> twins{{{100, 150}, "12"}, {{104, 144}, "13"}};
+        const QRect both = changed_bounds(painted(twins, Qt::white, unmoved, {{100, 150}, {60, 250}}), Qt::white);
+        const QRect first = changed_bounds(painted({twins[0]}, Qt::white, unmoved, {{100, 150}}), Qt::white);
+        QCOMPARE(both, first);
+    }
+
     void leavesThePainterAsItWas()
     {
         QImage image(kImageSize, QImage::Format_RGB32);
@@ -153,7 +183,7 @@ private slots:
         painter.setPen(pen);
         painter.setBrush(brush);
         painter.setFont(font);
-        paint_marker_labels(painter, {{{50, 50}, "3"}}, unmoved, kRadius);
+        paint_marker_labels(painter, {{{50, 50}, "3"}}, {{50, 50}}, unmoved, kRadius);
         QCOMPARE(painter.pen(), pen);
         QCOMPARE(painter.brush(), brush);
         QCOMPARE(painter.font(), font);
