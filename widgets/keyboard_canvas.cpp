@@ -36,6 +36,12 @@ KeyboardCanvas::KeyboardCanvas(Workspace& workspace, QWidget* parent)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+void KeyboardCanvas::put_crosshair(CanvasPixel at)
+{
+    crosshair_.put(at, width(), height());
+    update();
+}
+
 CanvasPixel KeyboardCanvas::zoom_anchor() const
 {
     if (hasFocus() && !pointer_last_)

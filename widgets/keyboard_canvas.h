@@ -47,6 +47,8 @@ public:
     std::function<void(int x, int y, int margin)> on_follow;
 
     CanvasPixel crosshair() const;
+    // The crosshair moved to a window pixel (kept on the canvas).
+    void put_crosshair(CanvasPixel at);
     // Where the keyboard would zoom: the crosshair while the keyboard is in
     // use on the canvas, else the window's middle.
     CanvasPixel zoom_anchor() const;

@@ -392,7 +392,18 @@ void MenuPage::redo_edit()
 
 void MenuPage::rotate_picture(int quarter_turns)
 {
-    handle([&] { workspace_->rotate(quarter_turns); });
+    // The keyboard's crosshair stays on its feature of the photograph, as the chain does.
+    auto* canvas = static_cast<KeyboardCanvas*>(canvas_view_);
+    const CanvasPixel aim = canvas->crosshair();
+    const PointF feature = workspace_->picture().turn().to_upright(
+        workspace_->placement().to_picture(workspace_->view().to_canvas({double(aim.x), double(aim.y)})));
+    bool turned = false;
+    handle([&] { turned = workspace_->rotate(quarter_turns); });
+    if (!turned)
+        return;
+    const PointF now = workspace_->view().to_screen(
+        workspace_->placement().to_canvas(workspace_->picture().turn().to_shown(feature)));
+    canvas->put_crosshair({static_cast<int>(std::lround(now.x)), static_cast<int>(std::lround(now.y))});
 }
 
 void MenuPage::image_previous()

@@ -141,6 +141,33 @@ private slots:
         QTest::mouseClick(canvas, Qt::LeftButton, {}, middle);
         QCOMPARE(ws.chain().size(), 1u);
     }
+
+    void aTurnKeepsTheCrosshairOnItsFeature()
+    {
+        VantrelApp app;
+        QVERIFY(enter_workspace(app));
+        MenuPage& menu = *menu_page(app);
+        auto* canvas = static_cast<KeyboardCanvas*>(menu.canvas_view());
+        const Workspace& ws = menu.workspace();
+        canvas->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 7; ++i)
+            QTest::keyClick(canvas, Qt::Key_Up, Qt::ShiftModifier);
+        for (int i = 0; i < 12; ++i)
+            QTest::keyClick(canvas, Qt::Key_Left, Qt::ShiftModifier);
+        const auto feature = [&] {
+            const CanvasPixel at = canvas->crosshair();
+            return ws.picture().turn().to_upright(
+                ws.placement().to_picture(ws.view().to_canvas({double(at.x), double(at.y)})));
+        };
+        const PointF before = feature();
+        QTest::keyClick(&app, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(ws.picture().turn().quarter_turns(), 1);
+        const PointF after = feature();
+        // Within the working-copy pixels one window pixel covers.
+        const double reach = 1.0 / ws.placement().scale_x();
+        QVERIFY2(std::abs(after.x - before.x) <= reach && std::abs(after.y - before.y) <= reach,
+                 qPrintable(QStringLiteral("%1,%2 became %3,%4").arg(before.x).arg(before.y).arg(after.x).arg(after.y)));
+    }
 };
 
 QTEST_MAIN(ZoomKeysTest)
