@@ -55,6 +55,7 @@ double median_of(std::vector<double> ms)
 
 int times(const std::string& path, int reps)
 {
+    vantrel::PhotographRegions regions;
     vantrel::prepare_decoder();
     const vantrel::Picture working = vantrel::decode_working_copy(path);
     const int photo_width = working.file_width, photo_height = working.file_height;
@@ -63,16 +64,16 @@ int times(const std::string& path, int reps)
             const PixelRect region =
                 region_at(screen[0], screen[1], photo_width, photo_height, position.down);
             const auto decode = [&] {
-                sink = vantrel::decode_region(path, region, screen[0], screen[1]).pixels.size();
+                sink = regions.decode_region(path, region, screen[0], screen[1]).pixels.size();
             };
             std::vector<double> cold;
             for (int i = 0; i < reps; ++i) {
-                vantrel::forget_photograph_regions();
+                regions.forget_photograph();
                 cold.push_back(time_ms(decode));
             }
             // The kept rows now reach the region; below it needs the whole.
             const PixelRect last{0, photo_height - 1, 1, 1};
-            sink = vantrel::decode_region(path, last, 1, 1).pixels.size();
+            sink = regions.decode_region(path, last, 1, 1).pixels.size();
             const double warm = median_ms(reps, decode);
             const double plain = median_ms(reps, [&] {
                 sink = vantrel::decoder_library()
@@ -87,7 +88,7 @@ int times(const std::string& path, int reps)
     }
     const PixelRect zoomed = region_at(960, 540, photo_width, photo_height, 0.5);
     const double zoom = median_ms(reps, [&] {
-        sink = vantrel::decode_region(path, zoomed, 1920, 1080).pixels.size();
+        sink = regions.decode_region(path, zoomed, 1920, 1080).pixels.size();
     });
     std::printf("warm_zoom %.2f\n", zoom);
     std::printf("photograph %d %d\n", photo_width, photo_height);
@@ -98,10 +99,11 @@ int times(const std::string& path, int reps)
 // decoded and kept.
 int first(const std::string& path)
 {
+    vantrel::PhotographRegions regions;
     const vantrel::Picture working = vantrel::decode_working_copy(path);
     const PixelRect region =
         region_at(1920, 1080, working.file_width, working.file_height, 1.0);
-    sink = vantrel::decode_region(path, region, 1920, 1080).pixels.size();
+    sink = regions.decode_region(path, region, 1920, 1080).pixels.size();
     return 0;
 }
 

@@ -15,23 +15,6 @@ namespace vantrel {
 
 namespace {
 
-// The photograph whose regions were asked for last. The lock guards only
-// these fields: decodes and stretches run without it, so that letting go of
-// the photograph never waits for one.
-struct KeptPhotograph {
-    std::string path;
-    FileStamp stamp;
-    // Upright, full resolution, from the top; none until decoded. Shared
-    // with the regions being cropped from it.
-    std::shared_ptr<const Picture> rows;
-    int decodes = 0;         // of its rows so far
-    bool too_large = false;  // over kKeptRegionPixels: each region comes from the file
-    std::uint64_t generation = 0;  // one higher for every photograph, and when let go
-};
-
-std::mutex kept_mutex;
-KeptPhotograph kept;
-
 void require_inside(const PixelRect& region, const Picture& photograph)
 {
     if (!inside_picture(region, photograph.file_width, photograph.file_height))
@@ -65,33 +48,32 @@ Picture region_from_rows(const Picture& rows, const PixelRect& region, int out_w
     return out;
 }
 
-// The rows kept for `path` as it is now, decoding them first when they
-// don't reach down to `region` (all of them when `whole`, or when they were
-// decoded before); none when the photograph is too large to keep.
-std::shared_ptr<const Picture> kept_rows(const std::string& path, const PixelRect& region,
-                                         bool whole, const std::stop_token& stop)
+}  // namespace
+
+std::shared_ptr<const Picture> PhotographRegions::kept_rows(const std::string& path, const PixelRect& region,
+                                                            bool whole, const std::stop_token& stop)
 {
     const FileStamp stamp = check_picture_file(path);
-    std::unique_lock lock(kept_mutex);
-    if (kept.path != path || kept.stamp != stamp) {
-        const std::uint64_t generation = kept.generation + 1;
-        kept = KeptPhotograph{};
-        kept.path = path;
-        kept.stamp = stamp;
-        kept.generation = generation;
+    std::unique_lock lock(mutex_);
+    if (kept_.path != path || kept_.stamp != stamp) {
+        const std::uint64_t generation = kept_.generation + 1;
+        kept_ = Kept{};
+        kept_.path = path;
+        kept_.stamp = stamp;
+        kept_.generation = generation;
     }
-    if (kept.rows)
-        require_inside(region, *kept.rows);
-    const bool covered = kept.rows && region.bottom() <= kept.rows->height &&
-                         (!whole || kept.rows->height == kept.rows->file_height);
-    if (covered || kept.too_large)
-        return kept.rows;
+    if (kept_.rows)
+        require_inside(region, *kept_.rows);
+    const bool covered = kept_.rows && region.bottom() <= kept_.rows->height &&
+                         (!whole || kept_.rows->height == kept_.rows->file_height);
+    if (covered || kept_.too_large)
+        return kept_.rows;
     // The first decode stops at the region's last row, a later one takes
     // the whole photograph. The rows kept so far go first, so that the
     // photograph is never in memory twice.
-    whole = whole || kept.decodes > 0;
-    kept.rows.reset();
-    const std::uint64_t generation = kept.generation;
+    whole = whole || kept_.decodes > 0;
+    kept_.rows.reset();
+    const std::uint64_t generation = kept_.generation;
     lock.unlock();
 
     auto rows = std::make_shared<const Picture>(
@@ -101,18 +83,16 @@ std::shared_ptr<const Picture> kept_rows(const std::string& path, const PixelRec
         rows.reset();
 
     lock.lock();
-    if (kept.generation == generation) {
-        ++kept.decodes;
-        kept.too_large = !rows;
-        kept.rows = rows;
+    if (kept_.generation == generation) {
+        ++kept_.decodes;
+        kept_.too_large = !rows;
+        kept_.rows = rows;
     }
     return rows;
 }
 
-}  // namespace
-
-Picture decode_region(const std::string& path, PixelRect region, int out_width, int out_height,
-                      std::stop_token stop)
+Picture PhotographRegions::decode_region(const std::string& path, PixelRect region, int out_width,
+                                         int out_height, std::stop_token stop)
 {
     require_stretch_size(out_width, out_height);
     if (region.width < 1 || region.height < 1)
@@ -125,19 +105,19 @@ Picture decode_region(const std::string& path, PixelRect region, int out_width, 
     return region_from_rows(*rows, region, out_width, out_height);
 }
 
-void keep_photograph_for_regions(const std::string& path, std::stop_token stop)
+void PhotographRegions::keep_photograph(const std::string& path, std::stop_token stop)
 {
     if (stop.stop_requested())
         throw DecodeCancelled(path);
     kept_rows(path, PixelRect{0, 0, 1, 1}, true, stop);
 }
 
-void forget_photograph_regions()
+void PhotographRegions::forget_photograph()
 {
-    const std::lock_guard lock(kept_mutex);
-    const std::uint64_t generation = kept.generation + 1;
-    kept = KeptPhotograph{};
-    kept.generation = generation;
+    const std::lock_guard lock(mutex_);
+    const std::uint64_t generation = kept_.generation + 1;
+    kept_ = Kept{};
+    kept_.generation = generation;
 }
 
 }  // namespace vantrel

@@ -88,7 +88,7 @@ void SharpView::forget_photograph()
 {
     slot_->forget();
     if (!kept_path_.empty())
-        forget_photograph_regions();
+        regions_->forget_photograph();
     kept_path_.clear();
 }
 
@@ -128,10 +128,11 @@ std::optional<FileRegion> plan_file_region(const SharpPlan& plan, const SharpSou
     return region;
 }
 
-Picture decode_file_part(const SharpSource& source, const FileRegion& region, std::stop_token stop)
+Picture decode_file_part(PhotographRegions& regions, const SharpSource& source, const FileRegion& region,
+                         std::stop_token stop)
 {
     const bool sideways = source.turn.quarter_turns() % 2 != 0;
-    const Picture upright = decode_region(source.path, region.photograph, sideways ? region.out_height : region.out_width,
+    const Picture upright = regions.decode_region(source.path, region.photograph, sideways ? region.out_height : region.out_width,
                                           sideways ? region.out_width : region.out_height, std::move(stop));
     if (source.turn.quarter_turns() == 0)
         return upright;
@@ -151,22 +152,23 @@ void SharpView::request(const ZoomView& view, const PicturePlacement& placement,
     if (!source.path.empty() && source.path != kept_path_ &&
         (shown.file_width > shown.width || shown.file_height > shown.height)) {
         kept_path_ = source.path;
-        executor.submit([path = source.path](std::stop_token stop) {
+        executor.submit([regions = regions_, path = source.path](std::stop_token stop) {
             try {
-                keep_photograph_for_regions(path, std::move(stop));
+                regions->keep_photograph(path, std::move(stop));
             } catch (const std::exception&) {
                 // Each region is then decoded from the file, or the working copy stands in.
             }
         });
     }
-    executor.submit([slot = slot_, id, plan = *plan, zoom = view.zoom(), source = std::move(source)](std::stop_token stop) {
+    executor.submit([slot = slot_, regions = regions_, id, plan = *plan, zoom = view.zoom(),
+                     source = std::move(source)](std::stop_token stop) {
         if (stop.stop_requested() || !slot->wanted(id))
             return;
         // Beyond the working copy's resolution, from the photograph's own
         // pixels; from the working copy where that can't be had.
         if (const std::optional<FileRegion> region = plan_file_region(plan, source, zoom)) {
             try {
-                auto picture = std::make_shared<const Picture>(decode_file_part(source, *region, stop));
+                auto picture = std::make_shared<const Picture>(decode_file_part(*regions, source, *region, stop));
                 slot->deliver(id, SharpPart{std::move(picture), region->area, zoom});
                 return;
             } catch (const std::exception&) {

@@ -8,6 +8,7 @@
 
 #include "pictures/decode_executor.h"
 #include "pictures/newest_result.h"
+#include "pictures/photograph_region.h"
 #include "pictures/picture.h"
 #include "pictures/pixel_rect.h"
 #include "workspace/picture_placement.h"
@@ -55,7 +56,7 @@ std::optional<SharpPlan> plan_sharp_part(const ZoomView& view, const PicturePlac
 // Made on the executor: a zoom step asks for a new one, which voids the
 // ones asked for before; the tick takes it once it is done. A photograph
 // with more pixels than its working copy is decoded whole, once, as soon as
-// the view is zoomed (pictures/photograph_region): a region of it is then
+// the view is zoomed (PhotographRegions): a region of it is then
 // cut from memory in milliseconds, where decoding one from a JPEG's top row
 // down costs a large part of the whole decode.
 class SharpView {
@@ -74,6 +75,7 @@ private:
     // whole on the executor as soon as the view zooms in, ahead of the
     // first region needed, so that each region then comes from memory.
     std::string kept_path_;
+    std::shared_ptr<PhotographRegions> regions_ = std::make_shared<PhotographRegions>();
 };
 
 // The working copy's part a plan names, stretched to the plan's size.
@@ -89,7 +91,9 @@ struct FileRegion {
 };
 std::optional<FileRegion> plan_file_region(const SharpPlan& plan, const SharpSource& source, double zoom);
 
-// The photograph's region, decoded from the file, stretched and turned as shown.
-Picture decode_file_part(const SharpSource& source, const FileRegion& region, std::stop_token stop);
+// The photograph's region, decoded from the file (through `regions`),
+// stretched and turned as shown.
+Picture decode_file_part(PhotographRegions& regions, const SharpSource& source, const FileRegion& region,
+                         std::stop_token stop);
 
 }  // namespace vantrel

@@ -31,9 +31,14 @@ class FuzzInputs : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(FuzzInputs, AreDecodedOrRefusedWithoutFault)
 {
+    PhotographRegions regions;
+    const auto region = [&regions](const std::string& path, PixelRect rect, int width, int height,
+                                   std::stop_token stop) {
+        return regions.decode_region(path, rect, width, height, std::move(stop));
+    };
     const std::string problem =
-        fuzzing::take_picture_file(GetParam().string(), &decode_working_copy, &load_stretched,
-                                   &decode_region, decoder_library().decode_upright_rows);
+        fuzzing::take_picture_file(GetParam().string(), &decode_working_copy, &load_stretched, region,
+                                   decoder_library().decode_upright_rows);
     EXPECT_EQ(problem, "");
 }
 

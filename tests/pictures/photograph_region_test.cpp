@@ -31,6 +31,9 @@ namespace {
 namespace fs = std::filesystem;
 using vips::VImage;
 
+// The photograph kept for the regions of the tests below.
+PhotographRegions regions;
+
 // The two ways to a region: from the kept rows, or the module's own.
 enum class Way { kept, module };
 
@@ -38,7 +41,7 @@ Picture region_by(Way way, const std::string& path, PixelRect region, int out_wi
                   int out_height, std::stop_token stop = {})
 {
     if (way == Way::kept)
-        return decode_region(path, region, out_width, out_height, std::move(stop));
+        return regions.decode_region(path, region, out_width, out_height, std::move(stop));
     return decoder_library().decode_region(path, region, out_width, out_height, std::move(stop));
 }
 
@@ -53,11 +56,11 @@ protected:
         std::random_device rd;
         folder_ = fs::temp_directory_path() / ("vantrel-region-" + std::to_string(rd()));
         fs::create_directories(folder_);
-        forget_photograph_regions();
+        regions.forget_photograph();
     }
     ~PhotographRegion() override
     {
-        forget_photograph_regions();
+        regions.forget_photograph();
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
     }
@@ -276,9 +279,9 @@ TEST_F(PhotographRegion, AChangedFileIsDecodedAgain)
 {
     const std::string path = write_photograph("c.png", 60, 40, 1, 1);
     const PixelRect region{10, 10, 20, 20};
-    const Picture before = decode_region(path, region, 20, 20);
+    const Picture before = regions.decode_region(path, region, 20, 20);
     write_photograph("c.png", 60, 40, 1, 2);
-    const Picture after = decode_region(path, region, 20, 20);
+    const Picture after = regions.decode_region(path, region, 20, 20);
     EXPECT_EQ(after.pixels, crop(whole_photograph(path), region).pixels);
     EXPECT_NE(after.pixels, before.pixels);
 }
@@ -299,24 +302,24 @@ TEST_F(PhotographRegion, RegionsAboveTheKeptRowsComeFromMemoryAndBelowThemFromTh
 {
     const std::string path = write_photograph("k.png", 60, 40);
     const Picture whole = whole_photograph(path);
-    decode_region(path, {0, 0, 60, 20}, 60, 20);
+    regions.decode_region(path, {0, 0, 60, 20}, 60, 20);
     spoil_unnoticed(path);
     const PixelRect above{10, 5, 30, 15};
-    EXPECT_EQ(decode_region(path, above, 30, 15).pixels, crop(whole, above).pixels);
-    EXPECT_THROW(decode_region(path, {10, 15, 30, 10}, 30, 10), PictureError);
+    EXPECT_EQ(regions.decode_region(path, above, 30, 15).pixels, crop(whole, above).pixels);
+    EXPECT_THROW(regions.decode_region(path, {10, 15, 30, 10}, 30, 10), PictureError);
 }
 
 TEST_F(PhotographRegion, APhotographKeptAheadHasEveryRegionInMemory)
 {
     const std::string path = write_photograph("a.jpg", 60, 40, 6);
     const Picture whole = whole_photograph(path);
-    keep_photograph_for_regions(path);
+    regions.keep_photograph(path);
     spoil_unnoticed(path);
     for (const PixelRect& r : {PixelRect{0, 0, 40, 60}, PixelRect{3, 50, 30, 10}})
-        EXPECT_EQ(decode_region(path, r, r.width, r.height).pixels, crop(whole, r).pixels);
+        EXPECT_EQ(regions.decode_region(path, r, r.width, r.height).pixels, crop(whole, r).pixels);
     std::stop_source stop;
     stop.request_stop();
-    EXPECT_THROW(keep_photograph_for_regions(path, stop.get_token()), DecodeCancelled);
+    EXPECT_THROW(regions.keep_photograph(path, stop.get_token()), DecodeCancelled);
 }
 
 TEST_F(PhotographRegion, AnotherFileTakesThePlaceOfTheKeptOne)
@@ -325,7 +328,7 @@ TEST_F(PhotographRegion, AnotherFileTakesThePlaceOfTheKeptOne)
     const std::string second = write_photograph("b.png", 50, 45, 1, 2);
     for (const std::string& path : {first, second, first}) {
         const PixelRect region{5, 30, 40, 10};
-        EXPECT_EQ(decode_region(path, region, 40, 10).pixels,
+        EXPECT_EQ(regions.decode_region(path, region, 40, 10).pixels,
                   crop(whole_photograph(path), region).pixels)
             << path;
     }
@@ -410,8 +413,8 @@ TEST_F(PhotographRegion, AStopAskedForBeforeEndsItWithDecodeCancelled)
         EXPECT_THROW(region_by(way, path, {0, 0, 10, 10}, 10, 10, stop.get_token()), DecodeCancelled)
             << way_name(way);
     // Also when the rows it needs are kept already.
-    decode_region(path, {0, 0, 60, 40}, 60, 40);
-    EXPECT_THROW(decode_region(path, {0, 0, 10, 10}, 10, 10, stop.get_token()), DecodeCancelled);
+    regions.decode_region(path, {0, 0, 60, 40}, 60, 40);
+    EXPECT_THROW(regions.decode_region(path, {0, 0, 10, 10}, 10, 10, stop.get_token()), DecodeCancelled);
 }
 
 TEST_F(PhotographRegion, AFileThatIsNoPictureIsAPictureError)
@@ -420,7 +423,7 @@ TEST_F(PhotographRegion, AFileThatIsNoPictureIsAPictureError)
     std::ofstream(path) << "these bytes are no picture at all";
     for (const Way way : {Way::kept, Way::module})
         EXPECT_THROW(region_by(way, path, {0, 0, 1, 1}, 1, 1), PictureError) << way_name(way);
-    EXPECT_THROW(decode_region(file("missing.jpg"), {0, 0, 1, 1}, 1, 1), PictureError);
+    EXPECT_THROW(regions.decode_region(file("missing.jpg"), {0, 0, 1, 1}, 1, 1), PictureError);
 }
 
 }  // namespace
