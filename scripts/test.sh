@@ -11,12 +11,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # xclip reads the clipboard in the end-to-end tests; locales has the sources
 # the locale tests compile their Russian and German locales from; clang and
-# its runtime build the fuzzer. The last four serve the checks of
+# its runtime build the fuzzer; python3-pil draws the zoom test's photograph. The last four serve the checks of
 # the installed files and the package: the desktop entry's and the
 # metainfo's validators, the manual pages' renderer, and dpkg-shlibdeps,
 # which computes the package's dependencies.
 scripts/setup.sh xvfb xauth x11-utils imagemagick xdotool openbox dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 libx11-6 xclip \
-  locales clang libclang-rt-14-dev desktop-file-utils appstream man-db dpkg-dev
+  locales clang libclang-rt-14-dev python3-pil desktop-file-utils appstream man-db dpkg-dev
 ctest --test-dir build --output-on-failure -j2 --timeout 900
 
 # Sanitizers. The memory-growth check is left out: it measures resident
