@@ -152,6 +152,7 @@ def test_zoom_in_mark_dots_apart(binary, data):
             values = program.start_and_wait_values("Старт")
             shown = float(values[2])
             truth = true_coefficient(centres)
+            print(f"P shown {shown:.4f}, the dots' own {truth:.4f}, at {notches} wheel notches", flush=True)
             check(abs(shown - truth) <= 0.01, f"P shown {shown}, the dots' own {truth:.4f}")
 
             # Ctrl+0 after zooming in: the fitted view as it was.
