@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include <vips/vips8>
+
 #include "test_support.h"
+#include "pictures/picture_io.h"
 #include "workspace/photograph_points.h"
 #include "workspace/zoom_view.h"
 
@@ -275,6 +278,74 @@ TEST(Zoom, TheSharpPartShowsEachFeatureWhereTheViewPutsIt)
     }
     EXPECT_GE(checked, 4);
 }
+
+// A photograph four times its working copy's size whose blocks each have a
+// black line one photograph pixel wide down their middle: a line the
+// working copy only has as a pale trace.
+std::string write_lined_photograph(const std::string& name)
+{
+    const int width = kColumns * kBlock * kFileScale, height = kRows * kBlock * kFileScale;
+    std::vector<std::uint8_t> pixels(std::size_t(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Block b{x / (kBlock * kFileScale), y / (kBlock * kFileScale)};
+            const bool line = x % (kBlock * kFileScale) == kBlock * kFileScale / 2;
+            std::uint8_t* at = &pixels[(std::size_t(y) * width + x) * 3];
+            at[0] = line ? 0 : red(b);
+            at[1] = line ? 0 : green(b);
+            at[2] = line ? 0 : 128;
+        }
+    }
+    vips::VImage::new_from_memory(pixels.data(), pixels.size(), width, height, 3, VIPS_FORMAT_UCHAR)
+        .write_to_file(name.c_str());
+    return name;
+}
+
+class BeyondTheWorkingCopy : public ::testing::TestWithParam<int> {};
+
+TEST_P(BeyondTheWorkingCopy, TheSharpPartComesFromThePhotographTurnedAsShown)
+{
+    ZoomRig zr;
+    Workspace& ws = zr.workspace();
+    const std::string path = write_lined_photograph((zr.data.path() / "lined.png").string());
+    ws.show_picture(path, std::make_shared<const Picture>(decode_working_copy(path, kColumns * kBlock)));
+    ASSERT_TRUE(GetParam() == 0 || ws.rotate(GetParam()));
+    ws.zoom_at(2.0, 400, 250);
+    ASSERT_GT(ws.view().photo_scale(ws.placement(), ws.picture().shown_img()->file_width), 2.0);
+    zr.rig.run_ticks(1);
+    const ZoomedDrawing& drawn = ws.canvas().zoomed();
+    ASSERT_TRUE(drawn.sharp);
+    const double z = ws.view().zoom();
+    // The screen pixel over a photograph pixel, in the sharp part.
+    const auto sharp_pixel = [&](PointF photo) -> const std::uint8_t* {
+        const PointF working{(photo.x + 0.5) / kFileScale - 0.5, (photo.y + 0.5) / kFileScale - 0.5};
+        const PointF screen =
+            ws.view().to_screen(ws.placement().to_canvas(ws.picture().turn().to_shown(working)));
+        const int px = static_cast<int>(std::floor(screen.x + 0.5 - (drawn.sharp_area.left - ws.view().origin().x) * z));
+        const int py = static_cast<int>(std::floor(screen.y + 0.5 - (drawn.sharp_area.top - ws.view().origin().y) * z));
+        if (px < 0 || py < 0 || px >= drawn.sharp->width || py >= drawn.sharp->height)
+            return nullptr;
+        return &drawn.sharp->pixels[(std::size_t(py) * drawn.sharp->width + px) * 3];
+    };
+    int lines_seen = 0;
+    for (int column = 0; column < kColumns; ++column) {
+        for (int row = 0; row < kRows; ++row) {
+            const Block b{column, row};
+            const double middle_x = (column + 0.5) * kBlock * kFileScale, middle_y = (row + 0.5) * kBlock * kFileScale;
+            const std::uint8_t* on_line = sharp_pixel({middle_x, middle_y});
+            const std::uint8_t* beside = sharp_pixel({middle_x - kBlock, middle_y});
+            if (!on_line || !beside)
+                continue;
+            EXPECT_LT(on_line[0] + on_line[1], 80) << column << "," << row;
+            EXPECT_NEAR(beside[0], red(b), 3) << column << "," << row;
+            EXPECT_NEAR(beside[1], green(b), 3) << column << "," << row;
+            ++lines_seen;
+        }
+    }
+    EXPECT_GE(lines_seen, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuarterTurns, BeyondTheWorkingCopy, ::testing::Values(0, 1, 2, 3));
 
 }  // namespace
 }  // namespace vantrel
