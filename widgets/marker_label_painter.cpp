@@ -7,6 +7,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "widgets/look.h"
 
@@ -33,9 +34,11 @@ QFont marker_label_font()
     return font;
 }
 
-QRectF marker_label_box(const QString& text, QPointF centre, int marker_radius, const QRectF& window)
+namespace {
+
+QRectF label_box(const QFontMetricsF& metrics, const QString& text, QPointF centre, int marker_radius,
+                 const QRectF& window)
 {
-    const QFontMetricsF metrics(marker_label_font());
     const QSizeF size(metrics.horizontalAdvance(text) + 2 * kPaddingX, metrics.height() + 2 * kPaddingY);
     // The box's corner nearest the marker sits just off the circle at 45°.
     const double off = marker_radius / std::sqrt(2.0) + kGap;
@@ -45,6 +48,13 @@ QRectF marker_label_box(const QString& text, QPointF centre, int marker_radius, 
     if (box.top() < window.top())
         box.moveTop(centre.y() + off);
     return box;
+}
+
+}  // namespace
+
+QRectF marker_label_box(const QString& text, QPointF centre, int marker_radius, const QRectF& window)
+{
+    return label_box(QFontMetricsF(marker_label_font()), text, centre, marker_radius, window);
 }
 
 namespace {
@@ -85,6 +95,41 @@ private:
     std::vector<QPointF> centres_;
 };
 
+// The label boxes drawn so far, in cells of the window, to find those a new
+// box would overlap without looking at every one.
+class DrawnBoxes {
+public:
+    bool overlaps(const QRectF& box) const
+    {
+        bool found = false;
+        for_cells(box, [&](long long cell) {
+            const auto [from, to] = cells_.equal_range(cell);
+            for (auto it = from; it != to && !found; ++it)
+                found = boxes_[it->second].intersects(box);
+        });
+        return found;
+    }
+    void add(const QRectF& box)
+    {
+        boxes_.push_back(box);
+        for_cells(box, [&](long long cell) { cells_.emplace(cell, boxes_.size() - 1); });
+    }
+
+private:
+    static constexpr double kCell = 48.0;
+    template <typename Visit>
+    static void for_cells(const QRectF& box, Visit visit)
+    {
+        const long long x0 = std::llround(std::floor(box.left() / kCell)), x1 = std::llround(std::floor(box.right() / kCell));
+        const long long y0 = std::llround(std::floor(box.top() / kCell)), y1 = std::llround(std::floor(box.bottom() / kCell));
+        for (long long y = y0; y <= y1; ++y)
+            for (long long x = x0; x <= x1; ++x)
+                visit(y * 1'000'003 + x);
+    }
+    std::vector<QRectF> boxes_;
+    std::unordered_multimap<long long, std::size_t> cells_;
+};
+
 }  // namespace
 
 void paint_marker_labels(QPainter& painter, const std::vector<MarkerLabel>& labels,
@@ -98,19 +143,19 @@ void paint_marker_labels(QPainter& painter, const std::vector<MarkerLabel>& labe
     painter.setFont(marker_label_font());
     const QRectF window = painter.window();
     const MarkerDiscs discs(markers, to_screen, window, marker_radius);
-    std::vector<QRectF> drawn;
+    const QFontMetricsF metrics(marker_label_font());
+    DrawnBoxes drawn;
     for (const MarkerLabel& label : labels) {
         const QPointF anchor = to_screen(label.anchor);
         if (!window.adjusted(-marker_radius, -marker_radius, marker_radius, marker_radius).contains(anchor))
             continue;
         const QString text = QString::fromStdString(label.text);
-        const QRectF box = marker_label_box(text, anchor, marker_radius, window);
+        const QRectF box = label_box(metrics, text, anchor, marker_radius, window);
         // A label never hides a marker or another label: where the chain is
         // too dense for it, it waits for the view to zoom in.
-        if (discs.any_in(box, anchor) ||
-            std::any_of(drawn.begin(), drawn.end(), [&](const QRectF& other) { return other.intersects(box); }))
+        if (discs.any_in(box, anchor) || drawn.overlaps(box))
             continue;
-        drawn.push_back(box);
+        drawn.add(box);
         painter.setPen(QPen(kBoxEdge, 1.0));
         painter.setBrush(kBoxFill);
         painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius, kCornerRadius);
