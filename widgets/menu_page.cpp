@@ -29,6 +29,7 @@
 #include "widgets/point_count_label.h"
 #include "widgets/view_actions.h"
 #include "widgets/workspace_access.h"
+#include "workspace/guide_line.h"
 #include "workspace/point_count.h"
 #include "workspace/zoom_level.h"
 
@@ -160,10 +161,21 @@ void MenuPage::build_left_column()
     };
     chart_ = new HistogramChart(left_column_);
     chart_->setObjectName(QStringLiteral("histogram"));
-    grid->addWidget(canvas_view_, 0, 0);
-    grid->addWidget(chart_, 1, 0);
-    grid->setRowStretch(0, 5);
-    grid->setRowStretch(1, 1);
+    // What to do now, in a line of its own over the canvas, so it never covers the picture.
+    guide_ = new QLabel(left_column_);
+    guide_->setObjectName(QStringLiteral("guide"));
+    guide_->setFont(times_font(14));
+    guide_->setTextFormat(Qt::PlainText);
+    guide_->setWordWrap(true);
+    guide_->setContentsMargins(6, 2, 6, 2);
+    // Always two lines high: a longer or shorter message never moves the canvas.
+    guide_->setFixedHeight(2 * guide_->fontMetrics().lineSpacing() + 4 + 2);
+    guide_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(guide_, 0, 0);
+    grid->addWidget(canvas_view_, 1, 0);
+    grid->addWidget(chart_, 2, 0);
+    grid->setRowStretch(1, 5);
+    grid->setRowStretch(2, 1);
 }
 
 void MenuPage::build_right_column()
@@ -319,8 +331,18 @@ void MenuPage::handle(Handler&& handler)
     show_state();
 }
 
+void MenuPage::show_guide(bool english)
+{
+    const QString text = QString::fromStdString(
+        guide_text(guide_step(*workspace_), workspace_->chain().size(), english));
+    if (guide_->text() != text)
+        guide_->setText(text);
+}
+
 void MenuPage::show_state()
 {
+    if (guide_)
+        show_guide(english());
     if (point_count_)
         point_count_->show_count(canvas_status(workspace_->chain(), workspace_->view().zoomed(),
                                                workspace_->zoom_percent(), english()));
@@ -355,6 +377,7 @@ void MenuPage::lang()
     edit_actions_->set_language(english);
     access_->use_language(english);
     view_actions_->set_language(english);
+    show_guide(english);
     point_count_->show_count(
         canvas_status(workspace_->chain(), workspace_->view().zoomed(), workspace_->zoom_percent(), english));
 }

@@ -54,6 +54,7 @@ public:
     ReadingScale* reading_scale() const { return reading_scale_; }
     PointCountLabel* point_count() const { return point_count_; }
     QPushButton* previous_button() const { return previous_button_; }
+    QLabel* guide() const { return guide_; }
     QPushButton* next_button() const { return next_button_; }
     int ticks_run() const { return ticks_run_; }
     QWidget* right_column() const { return right_column_; }
@@ -104,6 +105,8 @@ private:
     // What follows the workspace's state outside the canvas's display list:
     // the number of points and the accessible names.
     void show_state();
+    // The guide line for the workspace as it is now.
+    void show_guide(bool english);
 
     void image_previous();
     void image_following();
@@ -122,6 +125,7 @@ private:
 
     SizedFrame* left_column_ = nullptr;
     QWidget* right_column_ = nullptr;
+    QLabel* guide_ = nullptr;
     EditActions* edit_actions_ = nullptr;
     ViewActions* view_actions_ = nullptr;
     CanvasView* canvas_view_ = nullptr;

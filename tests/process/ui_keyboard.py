@@ -260,7 +260,7 @@ def test_every_workspace_control_shows_whole(binary, data):
         controls = [n for n in view.page("workspace").walk()
                     if n.role in ("push button", "slider", "label", "canvas", "chart") and n.showing]
         check(any(n.name == reading.name for n in controls), "the reading is not among the controls")
-        in_column = [n for n in controls if n.role in ("push button", "slider", "label")]
+        in_column = [n for n in column.walk() if n.role in ("push button", "slider", "label") and n.showing]
         print(f"  screen {sw}x{sh} at scale {scale:g}: window {window.w}x{window.h} at {window.x},{window.y}; "
               "extents relative to the window:", flush=True)
         for node in controls:

@@ -1,0 +1,58 @@
+#include "workspace/guide_line.h"
+
+#include <algorithm>
+
+#include "workspace/chain_style.h"
+#include "workspace/workspace.h"
+
+namespace vantrel {
+
+GuideStep guide_step(const Workspace& workspace)
+{
+    const ChainOnCanvas& chain = workspace.chain();
+    if (workspace.demonstration().demo_state())
+        return GuideStep::demonstration_running;
+    if (workspace.animation().animation_state())
+        return GuideStep::straightening;
+    if (chain.points_fixed())
+        return GuideStep::read_result;
+    if (chain.empty())
+        return GuideStep::place_points;
+    // Every point the demonstration's own (purple): it is the run's chain, untouched.
+    const std::vector<ChainPoint> points = chain.whole();
+    const bool demonstration = std::all_of(points.begin(), points.end(),
+                                           [](const ChainPoint& point) { return point.own == kPurple; });
+    return demonstration ? GuideStep::demonstration_placed : GuideStep::marking;
+}
+
+std::string guide_text(GuideStep step, std::size_t points, bool english)
+{
+    switch (step) {
+    case GuideStep::place_points:
+        return english ? "Click each flower (leaf, ring…) in turn, then press “Start”"
+                       : "Щёлкните по каждому цветку (листу, кольцу…) по порядку, затем нажмите «Старт»";
+    case GuideStep::marking:
+        return english ? "Points: " + std::to_string(points) +
+                             ". Right-click a point to remove it, drag it to move it, Ctrl+Z undoes. "
+                             "Then press “Start”"
+                       : "Точек: " + std::to_string(points) +
+                             ". Правый щелчок по точке убирает её, перетаскивание сдвигает, Ctrl+Z отменяет. "
+                             "Затем нажмите «Старт»";
+    case GuideStep::demonstration_running:
+        return english ? "The program is marking the flowers one by one…"
+                       : "Программа отмечает цветки по одному…";
+    case GuideStep::demonstration_placed:
+        return english ? "Press “Start”" : "Нажмите «Старт»";
+    case GuideStep::straightening:
+        return english ? "The chain is being straightened: every segment keeps its share of the length"
+                       : "Цепочка выпрямляется: каждый отрезок сохраняет свою долю длины";
+    case GuideStep::read_result:
+        return english ? "The closer the periodicity coefficient is to 1, the more evenly the features are "
+                         "spaced. Compare pictures by the coefficient"
+                       : "Чем ближе коэффициент периодичности к 1, тем равномернее расположены элементы. "
+                         "Сравнивайте снимки по коэффициенту";
+    }
+    return {};
+}
+
+}  // namespace vantrel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace vantrel {
+
+class Workspace;
+
+// What the workspace asks of the student now, as the line over the canvas
+// says it: from an empty canvas through marking and Start to reading the
+// result, and what a demonstration is doing.
+enum class GuideStep {
+    place_points,          // no points yet
+    marking,               // points being placed, before Start
+    demonstration_running, // the program is placing its points
+    demonstration_placed,  // the demonstration's chain waits for Start
+    straightening,         // the animation runs
+    read_result,           // the values are shown
+};
+
+GuideStep guide_step(const Workspace& workspace);
+
+// The line itself, in Russian or English (UTF-8), in words a
+// fourteen-year-old reads at a glance.
+std::string guide_text(GuideStep step, std::size_t points, bool english);
+
+}  // namespace vantrel
