@@ -19,6 +19,7 @@
 #include "widgets/error_report.h"
 #include "widgets/look.h"
 #include "widgets/page_host.h"
+#include "widgets/path_label.h"
 #include "widgets/canvas_menu.h"
 #include "widgets/canvas_view.h"
 #include "widgets/control_column.h"
@@ -31,6 +32,7 @@
 #include "widgets/workspace_access.h"
 #include "workspace/guide_line.h"
 #include "workspace/point_count.h"
+#include "workspace/upload_filter.h"
 #include "workspace/zoom_level.h"
 
 namespace vantrel {
@@ -294,10 +296,11 @@ void MenuPage::build_selector_row(QWidget* column)
     connect(previous, &QPushButton::clicked, this, &MenuPage::image_previous);
     layout->addWidget(previous);
 
-    name_label_ = new QLabel(QString::fromStdString(workspace_->catalogue().img_names().front()), row);
+    name_label_ = new PathLabel(row);
     style_label(name_label_, workspace_font(), 20);
     // A file's name is shown as it is written, never read as markup.
     name_label_->setTextFormat(Qt::PlainText);
+    name_label_->set_path(QString::fromStdString(workspace_->catalogue().img_names().front()));
     name_label_->setObjectName(QStringLiteral("picture_name"));
     layout->addWidget(name_label_);
 
@@ -469,11 +472,8 @@ void MenuPage::set_name_label(const std::string& text)
     if (!name_label_)
         return;
     const QString name = QString::fromStdString(text);
-    name_label_->setText(name);
+    name_label_->set_path(name);
     name_label_->setToolTip(plain_tool_tip(name));
-    const bool fits = name_label_->fontMetrics().horizontalAdvance(name) <= name_label_->width();
-    // A long path shows its end, where the file's own name is.
-    name_label_->setAlignment(Qt::AlignVCenter | (fits ? Qt::AlignHCenter : Qt::AlignRight));
 }
 
 void MenuPage::set_values(const std::string& variance, const std::string& mean,
@@ -520,7 +520,8 @@ std::optional<std::string> MenuPage::choose_picture_file()
 {
     const QString title = controller.session().english == 0 ? QStringLiteral("Добавить фото")
                                                              : QStringLiteral("Upload photo");
-    const QString path = QFileDialog::getOpenFileName(this, title, upload_folder_.start_folder());
+    const QString filter = QString::fromStdString(upload_filter(controller.session().english != 0));
+    const QString path = QFileDialog::getOpenFileName(this, title, upload_folder_.start_folder(), filter);
     if (path.isEmpty())
         return std::nullopt;
     upload_folder_.remember(path);

@@ -5,6 +5,7 @@
 
 #include "widgets/caption_table.h"
 #include "widgets/page.h"
+#include "widgets/path_label.h"
 #include "pictures/decode_executor.h"
 #include "widgets/upload_folder.h"
 #include "workspace/workspace.h"
@@ -48,7 +49,7 @@ public:
     QLabel* variance_box() const { return variance_box_; }
     QLabel* mean_box() const { return mean_box_; }
     QLabel* coef_box() const { return coef_box_; }
-    QLabel* name_label() const { return name_label_; }
+    PathLabel* name_label() const { return name_label_; }
     QSlider* speed_slider() const { return slider_; }
     QPushButton* start_button() const { return start_button_; }
     ReadingScale* reading_scale() const { return reading_scale_; }
@@ -133,7 +134,7 @@ private:
     QLabel* variance_box_ = nullptr;
     QLabel* mean_box_ = nullptr;
     QLabel* coef_box_ = nullptr;
-    QLabel* name_label_ = nullptr;
+    PathLabel* name_label_ = nullptr;
     QSlider* slider_ = nullptr;
     QPushButton* start_button_ = nullptr;
     ReadingScale* reading_scale_ = nullptr;

@@ -10,6 +10,7 @@
 #include "widgets/reading_scale.h"
 #include "workspace/access_texts.h"
 #include "widgets/keyboard_canvas.h"
+#include "widgets/path_label.h"
 #include "widgets/menu_page.h"
 
 namespace vantrel {
@@ -103,7 +104,7 @@ void WorkspaceAccess::refresh()
                                                values_[i].toStdString())));
     }
 
-    const QString picture = page_.name_label()->text();
+    const QString picture = page_.name_label()->path();
     const std::size_t points = page_.workspace().chain().size();
     const auto* canvas = static_cast<const KeyboardCanvas*>(page_.canvas_view());
     const CanvasPixel crosshair = canvas->crosshair();

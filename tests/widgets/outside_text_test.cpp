@@ -141,7 +141,11 @@ void OutsideTextTest::thePictureNameAndItsTooltipShowTheNameAsItIs()
     options.pictures = {name.toStdString()};
     start(std::move(options));
 
-    QTRY_COMPARE(menu_->name_label()->text(), name);
+    QTRY_COMPARE(menu_->name_label()->path(), name);
+    // Shown as written, whole or shortened in the middle ("…"), never as markup.
+    const QString shown = menu_->name_label()->text();
+    QVERIFY2(shown == name || (shown.contains(QChar(0x2026)) && shown.endsWith(QStringLiteral("фото.png"))),
+             qPrintable(shown));
     QCOMPARE(menu_->name_label()->textFormat(), Qt::PlainText);
     QCOMPARE(as_shown(menu_->name_label()->toolTip()), name);
     QVERIFY(!visible_top_level<QMessageBox>());
