@@ -36,6 +36,19 @@ void key(QWidget* target, QEvent::Type type, Qt::Key which, bool repeat = false)
     QApplication::sendEvent(target, &event);
 }
 
+// The workspace page, its canvas and the workspace, once entered.
+struct Parts {
+    MenuPage& menu;
+    KeyboardCanvas* canvas;
+    const Workspace& ws;
+};
+
+Parts parts(VantrelApp& app)
+{
+    MenuPage& menu = *menu_page(app);
+    return {menu, static_cast<KeyboardCanvas*>(menu.canvas_view()), menu.workspace()};
+}
+
 }  // namespace
 
 class ZoomKeysTest : public QObject {
@@ -47,9 +60,7 @@ private slots:
     {
         VantrelApp app;
         QVERIFY(enter_workspace(app));
-        MenuPage& menu = *menu_page(app);
-        auto* canvas = static_cast<KeyboardCanvas*>(menu.canvas_view());
-        const Workspace& ws = menu.workspace();
+        const auto [menu, canvas, ws] = parts(app);
         const QImage fitted = canvas->grab().toImage();
 
         const QPoint at(canvas->width() / 3, canvas->height() / 2);
@@ -74,9 +85,7 @@ private slots:
     {
         VantrelApp app;
         QVERIFY(enter_workspace(app));
-        MenuPage& menu = *menu_page(app);
-        auto* canvas = static_cast<KeyboardCanvas*>(menu.canvas_view());
-        const Workspace& ws = menu.workspace();
+        const auto [menu, canvas, ws] = parts(app);
         canvas->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(canvas, Qt::Key_Left, Qt::ShiftModifier);
@@ -108,9 +117,7 @@ private slots:
     {
         VantrelApp app;
         QVERIFY(enter_workspace(app));
-        MenuPage& menu = *menu_page(app);
-        auto* canvas = static_cast<KeyboardCanvas*>(menu.canvas_view());
-        const Workspace& ws = menu.workspace();
+        const auto [menu, canvas, ws] = parts(app);
         const QPoint middle(canvas->width() / 2, canvas->height() / 2);
         wheel(canvas, middle, 4);
         const PointF start = ws.view().origin();
@@ -146,9 +153,7 @@ private slots:
     {
         VantrelApp app;
         QVERIFY(enter_workspace(app));
-        MenuPage& menu = *menu_page(app);
-        auto* canvas = static_cast<KeyboardCanvas*>(menu.canvas_view());
-        const Workspace& ws = menu.workspace();
+        const auto [menu, canvas, ws] = parts(app);
         canvas->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 7; ++i)
             QTest::keyClick(canvas, Qt::Key_Up, Qt::ShiftModifier);
