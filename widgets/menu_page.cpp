@@ -33,6 +33,7 @@
 #include "workspace/guide_line.h"
 #include "workspace/point_count.h"
 #include "workspace/upload_filter.h"
+#include "workspace/value_tips.h"
 #include "workspace/zoom_level.h"
 
 namespace vantrel {
@@ -209,6 +210,7 @@ void MenuPage::build_right_column()
     QLabel* coef_caption = add_caption(column, QStringLiteral("Коэф-т периодичности"),
                                        QStringLiteral("Periodicity coefficient"));
     coef_box_ = add_value_box(column);
+    show_value_tips(english());
     QLabel* speed_caption =
         add_caption(column, QStringLiteral("Скорость анимации"), QStringLiteral("Animation speed"));
     build_speed_row(column);
@@ -334,6 +336,13 @@ void MenuPage::handle(Handler&& handler)
     show_state();
 }
 
+void MenuPage::show_value_tips(bool english)
+{
+    variance_box_->setToolTip(QString::fromStdString(value_tip(ValueBox::variance, english)));
+    mean_box_->setToolTip(QString::fromStdString(value_tip(ValueBox::mean, english)));
+    coef_box_->setToolTip(QString::fromStdString(value_tip(ValueBox::coefficient, english)));
+}
+
 void MenuPage::show_guide(bool english)
 {
     const QString text = QString::fromStdString(
@@ -381,6 +390,7 @@ void MenuPage::lang()
     access_->use_language(english);
     view_actions_->set_language(english);
     show_guide(english);
+    show_value_tips(english);
     point_count_->show_count(
         canvas_status(workspace_->chain(), workspace_->view().zoomed(), workspace_->zoom_percent(), english));
 }

@@ -108,6 +108,8 @@ private:
     void show_state();
     // The guide line for the workspace as it is now.
     void show_guide(bool english);
+    // What each value box measures, and in which unit.
+    void show_value_tips(bool english);
 
     void image_previous();
     void image_following();

@@ -243,6 +243,15 @@ private slots:
             QVERIFY(caption_button(menu.captions(), QStringLiteral("Очистить"))->toolTip().size() > 0);
             // A button's tooltip is its description for a screen reader.
             QCOMPARE(accessible(menu.next_button(), QAccessible::Description), menu.next_button()->toolTip());
+            // The value boxes say their unit, and which value compares across pictures.
+            for (QLabel* box : {menu.variance_box(), menu.mean_box()}) {
+                QVERIFY2(box->toolTip().contains(english ? QStringLiteral("tens of pixels of the band")
+                                                         : QStringLiteral("десятков пикселей полосы")) ||
+                             box->toolTip().contains(QStringLiteral("десятках пикселей полосы")),
+                         qPrintable(box->toolTip()));
+            }
+            QVERIFY(menu.coef_box()->toolTip().contains(english ? QStringLiteral("compares across pictures")
+                                                                : QStringLiteral("сравнивать между снимками")));
             click_language(app);
         }
     }
