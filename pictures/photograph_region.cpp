@@ -23,32 +23,32 @@ void require_inside(const PixelRect& region, const Picture& photograph)
                                     std::to_string(photograph.file_height) + " photograph");
 }
 
-Picture region_from_rows(const Picture& rows, const PixelRect& region, int out_width,
-                         int out_height)
+
+}  // namespace
+
+Picture stretched_region(const Picture& picture, const PixelRect& region, int out_width, int out_height)
 {
-    std::vector<std::uint8_t> crop(std::size_t(region.width) * region.height * 3);
-    const std::size_t line = std::size_t(region.width) * 3;
+    const int channels = picture.channels;
+    std::vector<std::uint8_t> crop(std::size_t(region.width) * region.height * channels);
+    const std::size_t line = std::size_t(region.width) * channels;
     for (int y = 0; y < region.height; ++y) {
         std::memcpy(crop.data() + y * line,
-                    rows.pixels.data() +
-                        (std::size_t(region.y + y) * rows.width + region.x) * 3,
+                    picture.pixels.data() + (std::size_t(region.y + y) * picture.width + region.x) * channels,
                     line);
     }
     Picture out;
     if (out_width == region.width && out_height == region.height) {
         out.width = out_width;
         out.height = out_height;
+        out.channels = channels;
         out.pixels = std::move(crop);
     } else {
-        out = lanczos::stretch_samples(crop.data(), region.width, region.height, 3, out_width,
-                                       out_height);
+        out = lanczos::stretch_samples(crop.data(), region.width, region.height, channels, out_width, out_height);
     }
-    out.file_width = rows.file_width;
-    out.file_height = rows.file_height;
+    out.file_width = picture.file_width;
+    out.file_height = picture.file_height;
     return out;
 }
-
-}  // namespace
 
 std::shared_ptr<const Picture> PhotographRegions::kept_rows(const std::string& path, const PixelRect& region,
                                                             bool whole, const std::stop_token& stop)
@@ -102,7 +102,7 @@ Picture PhotographRegions::decode_region(const std::string& path, PixelRect regi
     const std::shared_ptr<const Picture> rows = kept_rows(path, region, false, stop);
     if (!rows)
         return decoder_library().decode_region(path, region, out_width, out_height, std::move(stop));
-    return region_from_rows(*rows, region, out_width, out_height);
+    return stretched_region(*rows, region, out_width, out_height);
 }
 
 void PhotographRegions::keep_photograph(const std::string& path, std::stop_token stop)

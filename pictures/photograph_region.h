@@ -42,6 +42,12 @@ namespace vantrel {
 // The most pixels of one photograph kept for its regions (150 MB).
 constexpr long long kKeptRegionPixels = 50'000'000;
 
+// The pixels [x, x + width) x [y, y + height) of `picture` (inside it),
+// stretched with Lanczos-3 to exactly out_width x out_height as a picture of
+// their own (edges repeat); copied as they are at their own size. The file's
+// size goes with them.
+Picture stretched_region(const Picture& picture, const PixelRect& region, int out_width, int out_height);
+
 // The photograph being zoomed, kept for its regions; one for each canvas
 // that zooms, shared with the jobs that ask it for regions (any thread).
 class PhotographRegions {

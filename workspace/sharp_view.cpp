@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "pictures/photograph_region.h"
@@ -47,20 +46,7 @@ std::optional<SharpPlan> plan_sharp_part(const ZoomView& view, const PicturePlac
 
 Picture stretch_part(const Picture& working, const SharpPlan& plan)
 {
-    Picture part;
-    part.width = plan.width;
-    part.height = plan.height;
-    part.channels = working.channels;
-    part.pixels.resize(std::size_t(plan.width) * plan.height * working.channels);
-    const std::size_t row = std::size_t(plan.width) * working.channels;
-    for (int y = 0; y < plan.height; ++y) {
-        std::memcpy(&part.pixels[y * row],
-                    &working.pixels[(std::size_t(plan.y + y) * working.width + plan.x) * working.channels], row);
-    }
-    Picture out = stretch_picture(part, plan.out_width, plan.out_height);
-    out.file_width = working.file_width;
-    out.file_height = working.file_height;
-    return out;
+    return stretched_region(working, {plan.x, plan.y, plan.width, plan.height}, plan.out_width, plan.out_height);
 }
 
 namespace {
