@@ -34,28 +34,12 @@ std::string english_segments(std::size_t count)
 // The reading in words; the p-value's threshold with a decimal comma or point.
 std::string verdict_words(Verdict verdict, bool english, bool decimal_comma)
 {
-    const auto p_below = [decimal_comma](double threshold) {
-        return " (p < " + format_number(threshold, 2, decimal_comma, false) + ")";
-    };
-    switch (verdict) {
-    case Verdict::none:
-        return {};
-    case Verdict::too_few:
-        return english ? "Too few segments to judge" : "Слишком мало отрезков для вывода";
-    case Verdict::regular_strong:
-    case Verdict::regular: {
+    std::string words = plain_verdict(verdict, english);
+    if (verdict == Verdict::regular_strong || verdict == Verdict::regular) {
         const double threshold = verdict == Verdict::regular_strong ? 0.01 : 0.05;
-        return (english ? "More regular than random placement"
-                        : "Регулярнее случайного расположения") + p_below(threshold);
+        words += " (p < " + format_number(threshold, 2, decimal_comma, false) + ")";
     }
-    case Verdict::random_like:
-        return english ? "Not distinguishable from random placement"
-                       : "Не отличить от случайного расположения";
-    case Verdict::clustered:
-        return english ? "More clustered than random placement"
-                       : "Скученнее случайного расположения";
-    }
-    return {};
+    return words;
 }
 
 std::string describe(const CoefficientFigures& f, bool english)
@@ -133,6 +117,25 @@ std::string format_p_value(double p, bool decimal_comma, bool typographic)
     // Up, so that the smallest p, 2 / 100,001, reads 0.0001 and not 0.
     const double ten_thousandths = std::ceil(p * 1e4 - 1e-9);
     return format_number(ten_thousandths / 1e4, 4, decimal_comma, typographic);
+}
+
+std::string plain_verdict(Verdict verdict, bool english)
+{
+    switch (verdict) {
+    case Verdict::none:
+        return {};
+    case Verdict::too_few:
+        return english ? "Too few segments to judge" : "Слишком мало отрезков для вывода";
+    case Verdict::regular_strong:
+    case Verdict::regular:
+        return english ? "More regular than random placement" : "Регулярнее случайного расположения";
+    case Verdict::random_like:
+        return english ? "Not distinguishable from random placement"
+                       : "Не отличить от случайного расположения";
+    case Verdict::clustered:
+        return english ? "More clustered than random placement" : "Скученнее случайного расположения";
+    }
+    return {};
 }
 
 std::string verdict_sentence(Verdict verdict, bool english)

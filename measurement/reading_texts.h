@@ -26,6 +26,8 @@ struct ReadingDisplay {
 };
 
 std::string verdict_sentence(Verdict verdict, bool english);
+// The same words without the p-value's bracket.
+std::string plain_verdict(Verdict verdict, bool english);
 ReadingTexts reading_texts(const CoefficientFigures& figures, bool english);
 ReadingDisplay reading_display(const CoefficientFigures& figures);
 

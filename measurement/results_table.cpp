@@ -4,6 +4,7 @@
 
 #include "measurement/fixed_decimal.h"
 #include "measurement/reading_texts.h"
+#include "measurement/result_summary.h"
 
 namespace vantrel {
 
@@ -21,16 +22,19 @@ struct Headers {
     const char* point;
     const char* photo_x;
     const char* photo_y;
+    const char* photo_mean;
+    const char* photo_spread;
 };
 
 constexpr Headers kRussian{
     "Изображение", "Число точек", "Дисперсия", "Среднее", "Коэф-т периодичности", "Отрезок",
     "Длина на холсте (пикс.)", "Длина после масштабирования", "Точка", "x на снимке (пикс.)",
-    "y на снимке (пикс.)"};
+    "y на снимке (пикс.)", "Средний шаг на снимке (пикс.)", "Разброс шагов на снимке (пикс.)"};
 constexpr Headers kEnglish{
     "Picture", "Number of points", "Variance", "Mean", "Periodicity coefficient", "Segment",
     "Length on the canvas (px)", "Rescaled length", "Point", "x in the photograph (px)",
-    "y in the photograph (px)"};
+    "y in the photograph (px)", "Mean step in the photograph (px)",
+    "Spread of steps in the photograph (px)"};
 
 const Headers& headers(bool english)
 {
@@ -106,6 +110,11 @@ std::string results_text(const ChainResults& results, bool english)
         row({h.mean, value_text(results.values->mean)});
         row({h.coef, value_text(results.values->coef)});
     }
+    // In the photograph's pixels: what compares across screens.
+    if (const std::optional<PhotoSteps> steps = photo_steps_of_points(results.photo_points)) {
+        row({h.photo_mean, value_text(steps->mean)});
+        row({h.photo_spread, value_text(steps->spread)});
+    }
     if (results.reading) {
         for (const ReadingRow& reading : reading_rows(*results.reading, english))
             row({reading.label, reading.value});
@@ -155,7 +164,8 @@ std::string results_csv(const ChainResults& results, bool english)
     const std::vector<ReadingRow> reading =
         results.reading ? reading_rows(*results.reading, english) : std::vector<ReadingRow>(labels.size());
     row({h.picture, h.points, h.point, h.photo_x, h.photo_y, h.segment, h.length, h.rescaled,
-         h.variance, h.mean, h.coef, labels[0].label, labels[1].label, labels[2].label, labels[3].label});
+         h.variance, h.mean, h.coef, labels[0].label, labels[1].label, labels[2].label, labels[3].label,
+         h.photo_mean, h.photo_spread});
 
     const std::size_t n = results.photo_points.size();
     const std::string count = std::to_string(n);
@@ -165,9 +175,14 @@ std::string results_csv(const ChainResults& results, bool english)
         mean = value_text(results.values->mean);
         coef = value_text(results.values->coef);
     }
+    std::string photo_mean, photo_spread;
+    if (const std::optional<PhotoSteps> steps = photo_steps_of_points(results.photo_points)) {
+        photo_mean = value_text(steps->mean);
+        photo_spread = value_text(steps->spread);
+    }
     if (n == 0)  // still says which picture and that nothing was measured
         row({results.picture, count, "", "", "", "", "", "", variance, mean, coef, reading[0].value,
-             reading[1].value, reading[2].value, reading[3].value});
+             reading[1].value, reading[2].value, reading[3].value, photo_mean, photo_spread});
     for (std::size_t i = 0; i < n; ++i) {
         const PointF& p = results.photo_points[i];
         std::string segment, length, rescaled;
@@ -179,7 +194,7 @@ std::string results_csv(const ChainResults& results, bool english)
         }
         row({results.picture, count, std::to_string(i + 1), fixed_decimal(p.x, 2),
              fixed_decimal(p.y, 2), segment, length, rescaled, variance, mean, coef, reading[0].value,
-             reading[1].value, reading[2].value, reading[3].value});
+             reading[1].value, reading[2].value, reading[3].value, photo_mean, photo_spread});
     }
     return out;
 }

@@ -28,8 +28,10 @@ struct ChainResults {
 };
 
 // Tab-separated rows, headers in the interface's language: the picture,
-// the number of points, the three values and the reading's four rows
-// (interval, chance band, p-value, reading; once calculated), an empty row,
+// the number of points, the three values (once calculated), the mean step
+// and its spread in the photograph's pixels (from one segment on), the
+// reading's four rows (interval, chance band, p-value, reading; once
+// calculated), an empty row,
 // then one row per segment: its number, its length on the canvas and
 // (once calculated) its rescaled length. Every number has a decimal point,
 // whatever the language and the locale, as in the CSV.
@@ -38,8 +40,9 @@ std::string results_text(const ChainResults& results, bool english);
 // A CSV file: UTF-8 with a byte-order mark, a header row, commas, decimal
 // points, CRLF line ends. One row per point: the picture, the number of
 // points, the point's number and position in the photograph, the segment
-// from it to the next point with both lengths, the three values and the
-// reading's four figures.
+// from it to the next point with both lengths, the three values, the
+// reading's four figures, and the mean step and its spread in the
+// photograph's pixels.
 std::string results_csv(const ChainResults& results, bool english);
 
 // The headers of the CSV's columns of a point's position in the

@@ -20,7 +20,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 
-from vantrel_e2e import (ZEROS, Failure, ScreenImage, check, click_at, clipboard, expected_values,  # noqa: E402
+from vantrel_e2e import (ZEROS, Failure, Placement, ScreenImage, check, click_at, clipboard, expected_values,  # noqa: E402
                          markers_at, press, run_tests, running, screenshot, straightened_positions, wait_for,
                          whole_lengths, xdotool)
 
@@ -108,13 +108,32 @@ def same_table(text, rows):
             and all(row_matches(line, row) for line, row in zip(lines, rows)))
 
 
-def expected_table(points, canvas_width, values=None, reading=None):
-    """The clipboard's rows for a chain clicked at points (canvas pixels):
-    texts, or what row_matches takes for the reading's figures."""
+def photo_steps(points, canvas):
+    """The mean and spread of the chain's steps in the photograph's pixels
+    (pics/flower.jpg is 1280 x 720), from the clicks."""
+    placement = Placement((1280, 720), canvas)
+    on_photo = [placement.to_picture(p) for p in points]
+    lengths = [math.dist(a, b) for a, b in zip(on_photo, on_photo[1:])]
+    mean = sum(lengths) / len(lengths)
+    return mean, math.sqrt(sum((x - mean) ** 2 for x in lengths) / len(lengths))
+
+
+def expected_table(points, canvas, values=None, reading=None):
+    """The clipboard's rows for a chain clicked at points (canvas pixels) on
+    a canvas of that size: texts, or what row_matches takes for the
+    reading's figures and the steps in the photograph."""
+    canvas_width = canvas[0]
     rows = ["Изображение\tpics/flower.jpg", f"Число точек\t{len(points)}"]
     if values:
         rows += [f"Дисперсия\t{values[0].strip()}", f"Среднее\t{values[1].strip()}",
                  f"Коэф-т периодичности\t{values[2].strip()}"]
+    if len(points) > 1:
+        # The fitted picture's size is rounded to whole pixels: a step may
+        # differ by that share of it.
+        mean, spread = photo_steps(points, canvas)
+        rows += [("Средний шаг на снимке (пикс.)", (mean,), 0.01 + mean / 500),
+                 ("Разброс шагов на снимке (пикс.)", (spread,), 0.01 + mean / 500)]
+    if values:
         rows += reading
     rows.append("")
     lengths = raw_lengths(points)
@@ -162,7 +181,7 @@ def test_edit_undo_start_copy(binary, data):
 
         reading = wait_for(lambda: program.view().reading, 15, "the coefficient's reading beside the values")
         press("ctrl+c")
-        table = expected_table(chain, width, values, reading_rows(reading.acc.get_description() or "",
+        table = expected_table(chain, (width, height), values, reading_rows(reading.acc.get_description() or "",
                                                                   reading.acc.get_name() or ""))
         wait_for_table(table)
 
@@ -174,7 +193,7 @@ def test_edit_undo_start_copy(binary, data):
         wait_for(lambda: markers_shown(canvas, chain) and not markers_shown(canvas, resting[1:2]), 15,
                  "the chain back where it was clicked", interval=0.2)
         press("ctrl+c")
-        table = expected_table(chain, width)
+        table = expected_table(chain, (width, height))
         wait_for_table(table)
 
         # Now a move stays, and counts.

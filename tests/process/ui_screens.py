@@ -23,7 +23,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 
-from vantrel_e2e import (ZEROS, Failure, ScreenImage, check, check_demonstration_values,  # noqa: E402
+from vantrel_e2e import (ZEROS, Failure, Placement, ScreenImage, check, check_demonstration_values,  # noqa: E402
                          expected_values, run_tests, running, screen_size, screenshot, wait_for, xdotool)
 
 # The demonstration's points: places on pics/flower.jpg, which is 1280 x 720.
@@ -34,29 +34,6 @@ FLOWER = (1280, 720)
 PURPLE = (160, 32, 240)   # a demonstration marker, and every ghost marker, is filled with it
 BARE = (128, 128, 128)    # the canvas round a picture of other proportions
 AGREEMENT = 0.005         # how close the screens' coefficients must be
-
-
-class Placement:
-    """Where a picture of the given size lies on a canvas: the largest size
-    with its own proportions, centred (worked out here on its own, as a
-    user would from what is on the screen)."""
-
-    def __init__(self, picture, canvas):
-        (pw, ph), (cw, ch) = picture, canvas
-        if cw * ph <= ch * pw:
-            self.w, self.h = cw, max(1, int(ph * cw / pw + 0.5))
-        else:
-            self.w, self.h = max(1, int(pw * ch / ph + 0.5)), ch
-        self.left, self.top = (cw - self.w) // 2, (ch - self.h) // 2
-        self.pw, self.ph = pw, ph
-
-    def to_canvas(self, point):
-        x, y = point
-        return (self.left + (x + 0.5) * self.w / self.pw - 0.5, self.top + (y + 0.5) * self.h / self.ph - 0.5)
-
-    def to_picture(self, point):
-        x, y = point
-        return ((x - self.left + 0.5) * self.pw / self.w - 0.5, (y - self.top + 0.5) * self.ph / self.h - 0.5)
 
 
 def near(colour, wanted, tolerance=40):

@@ -72,6 +72,10 @@ TEST(ResultsText, BeforeACalculationThePointsAndRawLengths)
     EXPECT_EQ(results_text(chain_results(rig.workspace), false),
               "Изображение\tpics/flower.jpg\n"
               "Число точек\t4\n"
+              // 64 x 36 drawn at 1280 x 720: the clicks are 2.5, 0 and 5 pixels
+              // apart in the photograph.
+              "Средний шаг на снимке (пикс.)\t2.5000\n"
+              "Разброс шагов на снимке (пикс.)\t2.0412\n"
               "\n"
               "Отрезок\tДлина на холсте (пикс.)\n"
               "1\t50.0000\n"
@@ -81,7 +85,7 @@ TEST(ResultsText, BeforeACalculationThePointsAndRawLengths)
     rig.workspace.start_btn_wrap();
     rig.workspace.tick();
     ASSERT_TRUE(rig.workspace.animation().animation_state());
-    EXPECT_EQ(lines_of(results_text(chain_results(rig.workspace), true)).at(3), "Segment\tLength on the canvas (px)");
+    EXPECT_EQ(lines_of(results_text(chain_results(rig.workspace), true)).at(5), "Segment\tLength on the canvas (px)");
 }
 
 TEST(ResultsText, AfterACalculationTheValuesAsTheBoxesShowThemAndTheReading)
@@ -104,6 +108,8 @@ TEST(ResultsText, AfterACalculationTheValuesAsTheBoxesShowThemAndTheReading)
                          "Variance\t" + trimmed(rig.ui.variance),
                          "Mean\t" + trimmed(rig.ui.mean),
                          "Periodicity coefficient\t" + trimmed(rig.ui.coef),
+                         "Mean step in the photograph (px)\t2.5000",
+                         "Spread of steps in the photograph (px)\t2.0412",
                          "95 % interval of the coefficient\t—",
                          "Random placement, central 95 %\t" + range_text(*figures.chance_band),
                          "p-value against random placement (two-sided)\t" + format_p_value(*figures.p_value, false, false),
@@ -126,9 +132,12 @@ TEST(ResultsText, TheReadingInRussianWithAnInterval)
     straighten_with_reading(rig);
     const CoefficientFigures& figures = *rig.workspace.results().reading();
     ASSERT_TRUE(figures.interval && figures.chance_band && figures.p_value);
-    const std::vector<std::string> lines = lines_of(results_text(chain_results(rig.workspace), false));
-    ASSERT_GT(lines.size(), 9u);
+    std::vector<std::string> lines = lines_of(results_text(chain_results(rig.workspace), false));
+    ASSERT_GT(lines.size(), 11u);
     EXPECT_EQ(lines[4], "Коэф-т периодичности\t" + trimmed(rig.ui.coef));
+    EXPECT_EQ(lines[5].substr(0, lines[5].find('\t')), "Средний шаг на снимке (пикс.)");
+    EXPECT_EQ(lines[6].substr(0, lines[6].find('\t')), "Разброс шагов на снимке (пикс.)");
+    lines.erase(lines.begin() + 5, lines.begin() + 7);
     EXPECT_EQ(lines[5], "95-процентный интервал коэффициента\t" + range_text(*figures.interval));
     EXPECT_EQ(lines[6], "Случайное расположение, центральные 95 %\t" + range_text(*figures.chance_band));
     EXPECT_EQ(lines[7], "p-значение (гипотеза случайного расположения, двусторонний тест)\t" +
@@ -197,7 +206,7 @@ TEST(ResultsCsv, OneRowPerPointWithItsPlaceInThePhotograph)
     const std::string values = "," + trimmed(rig.ui.variance) + "," + trimmed(rig.ui.mean) + "," +
                                trimmed(rig.ui.coef) + ",—,\"" + range_text(*figures.chance_band) + "\"," +
                                format_p_value(*figures.p_value, false, false) +
-                               ",Не отличить от случайного расположения";
+                               ",Не отличить от случайного расположения,2.5000,2.0412";
     // flower.jpg is 64 x 36 drawn at 1280 x 720: 20 canvas pixels to one of
     // the picture, pixel centres on pixel centres.
     EXPECT_EQ(rows, (std::vector<std::string>{
@@ -205,7 +214,8 @@ TEST(ResultsCsv, OneRowPerPointWithItsPlaceInThePhotograph)
                         "Длина на холсте (пикс.),Длина после масштабирования,Дисперсия,Среднее,"
                         "Коэф-т периодичности,95-процентный интервал коэффициента,"
                         "\"Случайное расположение, центральные 95 %\","
-                        "\"p-значение (гипотеза случайного расположения, двусторонний тест)\",Вывод",
+                        "\"p-значение (гипотеза случайного расположения, двусторонний тест)\",Вывод,"
+                        "Средний шаг на снимке (пикс.),Разброс шагов на снимке (пикс.)",
                         "pics/flower.jpg,4,1,4.53,4.53,1,50.0000,341" + values,
                         "pics/flower.jpg,4,2,6.03,6.53,2,0.0000,0" + values,
                         "pics/flower.jpg,4,3,6.03,6.53,3,100.0000,683" + values,
@@ -245,13 +255,15 @@ TEST(ResultsCsv, BeforeACalculationAndWithoutPoints)
     EXPECT_EQ(rows[0], "Picture,Number of points,Point,x in the photograph (px),y in the photograph (px),"
                        "Segment,Length on the canvas (px),Rescaled length,Variance,Mean,Periodicity coefficient,"
                        "95 % interval of the coefficient,\"Random placement, central 95 %\","
-                       "p-value against random placement (two-sided),Reading");
-    EXPECT_EQ(rows[1], "pics/flower.jpg,0,,,,,,,,,,,,,");
+                       "p-value against random placement (two-sided),Reading,"
+                       "Mean step in the photograph (px),Spread of steps in the photograph (px)");
+    EXPECT_EQ(rows[1], "pics/flower.jpg,0,,,,,,,,,,,,,,,");
     rig.click(100, 100);
     rig.click(130, 140);
     rows = lines_of(results_csv(chain_results(rig.workspace), true).substr(3), "\r\n");
-    EXPECT_EQ(rows.at(1), "pics/flower.jpg,2,1,4.53,4.53,1,50.0000,,,,,,,,");
-    EXPECT_EQ(rows.at(2), "pics/flower.jpg,2,2,6.03,6.53,,,,,,,,,,");
+    // The step in the photograph is there before Start: it needs no straightening.
+    EXPECT_EQ(rows.at(1), "pics/flower.jpg,2,1,4.53,4.53,1,50.0000,,,,,,,,,2.5000,0.0000");
+    EXPECT_EQ(rows.at(2), "pics/flower.jpg,2,2,6.03,6.53,,,,,,,,,,,2.5000,0.0000");
 }
 
 TEST(ResultsCsv, NamesWithCommasAndQuotesAreQuoted)
@@ -261,7 +273,7 @@ TEST(ResultsCsv, NamesWithCommasAndQuotesAreQuoted)
     ChainResults results = chain_results(rig.workspace);
     results.picture = "/home/ученик/снимки, осень/\"лист\".jpg";
     const auto rows = lines_of(results_csv(results, false).substr(3), "\r\n");
-    EXPECT_EQ(rows.at(1), "\"/home/ученик/снимки, осень/\"\"лист\"\".jpg\",0,,,,,,,,,,,,,");
+    EXPECT_EQ(rows.at(1), "\"/home/ученик/снимки, осень/\"\"лист\"\".jpg\",0,,,,,,,,,,,,,,,");
 }
 
 struct FieldCase {

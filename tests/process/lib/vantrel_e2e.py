@@ -166,6 +166,29 @@ def screenshot(path, crop=None):
     subprocess.run(args + [path], check=True, timeout=60)
 
 
+class Placement:
+    """Where a picture of the given size lies on a canvas: the largest size
+    with its own proportions, centred (worked out here on its own, as a
+    user would from what is on the screen)."""
+
+    def __init__(self, picture, canvas):
+        (pw, ph), (cw, ch) = picture, canvas
+        if cw * ph <= ch * pw:
+            self.w, self.h = cw, max(1, int(ph * cw / pw + 0.5))
+        else:
+            self.w, self.h = max(1, int(pw * ch / ph + 0.5)), ch
+        self.left, self.top = (cw - self.w) // 2, (ch - self.h) // 2
+        self.pw, self.ph = pw, ph
+
+    def to_canvas(self, point):
+        x, y = point
+        return (self.left + (x + 0.5) * self.w / self.pw - 0.5, self.top + (y + 0.5) * self.h / self.ph - 0.5)
+
+    def to_picture(self, point):
+        x, y = point
+        return ((x - self.left + 0.5) * self.pw / self.w - 0.5, (y - self.top + 0.5) * self.ph / self.h - 0.5)
+
+
 class ScreenImage:
     """The pixels of a rectangle of the screen, read once."""
 
