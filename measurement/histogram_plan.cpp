@@ -274,6 +274,10 @@ HistogramPlan plan_histogram(const std::vector<double>& lengths, const std::stri
     return plan;
 }
 
+const char* histogram_axis_label(bool english) {
+    return english ? "segment length, px of the band" : "длина отрезка, пикс. полосы";
+}
+
 const char* histogram_title(bool english) {
     return english ? "Length distribution" : "Распределение длин";
 }

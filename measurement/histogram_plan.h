@@ -11,6 +11,7 @@ struct HistogramPlan {
     int width_px = 1;   // chart size in pixels
     int height_px = 1;
     std::string title;  // UTF-8
+    std::string axis_label;  // the lengths' unit, UTF-8
 
     // 20 equal bins: bin i covers [edges[i], edges[i+1]); the last bin is
     // closed on the right. edges has counts.size() + 1 entries. The bins run
@@ -41,6 +42,9 @@ constexpr int kHistogramTickStep = 20;  // spacing of the horizontal ticks
 
 // The chart's title in the interface's language (UTF-8).
 const char* histogram_title(bool english);
+// The horizontal axis's label: the lengths are the band's pixels, which
+// depend on the window (what compares is their spread against their mean).
+const char* histogram_axis_label(bool english);
 
 // Chart size from the workspace page size: 0.8 x page width by page
 // height / 6, at least 1 x 1.

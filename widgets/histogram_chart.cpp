@@ -54,6 +54,17 @@ HistogramChart::HistogramChart(QWidget* parent) : QCustomPlot(parent) {
     xAxis->setTicker(x_ticker_);
     yAxis->setTicker(y_ticker_);
 
+    // The lengths' unit, over the plot's right end in the title's row: it
+    // takes none of the plot's height.
+    axis_label_ = new QCPItemText(this);
+    axis_label_->setClipToAxisRect(false);
+    axis_label_->position->setType(QCPItemPosition::ptAxisRectRatio);
+    axis_label_->position->setCoords(1.0, 0.0);
+    axis_label_->setPositionAlignment(Qt::AlignRight | Qt::AlignBottom);
+    axis_label_->setFont(tick_font());
+    axis_label_->setColor(kLabelColour);
+    axis_label_->setPadding(QMargins(0, 0, 0, 1));
+
     bars_ = new QCPBars(xAxis, yAxis);
     bars_->setWidthType(QCPBars::wtPlotCoords);
     bars_->setBrush(kBarFill);
@@ -90,6 +101,7 @@ void HistogramChart::show_plan(const HistogramPlan& plan) {
     setViewport(QRect(0, 0, width, height));
 
     title_->setText(QString::fromStdString(plan.title));
+    axis_label_->setText(QString::fromStdString(plan.axis_label));
 
     QVector<double> centres;
     QVector<double> heights;
@@ -161,6 +173,13 @@ void HistogramChart::set_title(const QString& title) {
 }
 
 QString HistogramChart::title_text() const { return title_->text(); }
+
+void HistogramChart::set_axis_label(const QString& label) {
+    axis_label_->setText(label);
+    replot();
+}
+
+QString HistogramChart::axis_label() const { return axis_label_->text(); }
 
 QVector<double> HistogramChart::bar_centres() const {
     QVector<double> out;

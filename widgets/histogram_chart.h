@@ -24,6 +24,8 @@ public:
     void show_plan(const HistogramPlan& plan);
     // A new title for the chart on show (the language changed).
     void set_title(const QString& title);
+    void set_axis_label(const QString& label);
+    QString axis_label() const;
 
     // What is on show, for whoever reads the chart back.
     QCPBars* bars() const { return bars_; }
@@ -42,6 +44,7 @@ private:
 
     QCPBars* bars_ = nullptr;
     QCPTextElement* title_ = nullptr;
+    QCPItemText* axis_label_ = nullptr;
     QSharedPointer<QCPAxisTickerText> x_ticker_;
     QSharedPointer<QCPAxisTickerText> y_ticker_;
 };

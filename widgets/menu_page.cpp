@@ -17,6 +17,7 @@
 #include "measurement/histogram_plan.h"
 #include "widgets/reading_scale.h"
 #include "widgets/error_report.h"
+#include "widgets/guide_label.h"
 #include "widgets/look.h"
 #include "widgets/page_host.h"
 #include "widgets/path_label.h"
@@ -165,15 +166,7 @@ void MenuPage::build_left_column()
     chart_ = new HistogramChart(left_column_);
     chart_->setObjectName(QStringLiteral("histogram"));
     // What to do now, in a line of its own over the canvas, so it never covers the picture.
-    guide_ = new QLabel(left_column_);
-    guide_->setObjectName(QStringLiteral("guide"));
-    guide_->setFont(times_font(14));
-    guide_->setTextFormat(Qt::PlainText);
-    guide_->setWordWrap(true);
-    guide_->setContentsMargins(6, 2, 6, 2);
-    // Always two lines high: a longer or shorter message never moves the canvas.
-    guide_->setFixedHeight(2 * guide_->fontMetrics().lineSpacing() + 4 + 2);
-    guide_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    guide_ = new GuideLabel(left_column_);
     grid->addWidget(guide_, 0, 0);
     grid->addWidget(canvas_view_, 1, 0);
     grid->addWidget(chart_, 2, 0);
@@ -345,10 +338,13 @@ void MenuPage::show_value_tips(bool english)
 
 void MenuPage::show_guide(bool english)
 {
-    const QString text = QString::fromStdString(
-        guide_text(guide_step(*workspace_), workspace_->chain().size(), english));
-    if (guide_->text() != text)
-        guide_->setText(text);
+    guide_->show_message(guide_message(*workspace_, english));
+}
+
+void MenuPage::resizeEvent(QResizeEvent* event)
+{
+    guide_->follow_page_height(height());
+    Page::resizeEvent(event);
 }
 
 void MenuPage::show_state()
@@ -385,6 +381,7 @@ void MenuPage::lang()
     captions_.apply(english);
     // A histogram already drawn takes the new title at once.
     chart_->set_title(QString::fromUtf8(histogram_title(english)));
+    chart_->set_axis_label(QString::fromUtf8(histogram_axis_label(english)));
     reading_scale_->set_english(english);
     edit_actions_->set_language(english);
     access_->use_language(english);

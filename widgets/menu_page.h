@@ -20,6 +20,7 @@ namespace vantrel {
 
 class CanvasView;
 class EditActions;
+class GuideLabel;
 class ViewActions;
 class HistogramChart;
 class PointCountLabel;
@@ -55,7 +56,7 @@ public:
     ReadingScale* reading_scale() const { return reading_scale_; }
     PointCountLabel* point_count() const { return point_count_; }
     QPushButton* previous_button() const { return previous_button_; }
-    QLabel* guide() const { return guide_; }
+    GuideLabel* guide() const { return guide_; }
     QPushButton* next_button() const { return next_button_; }
     int ticks_run() const { return ticks_run_; }
     QWidget* right_column() const { return right_column_; }
@@ -87,6 +88,9 @@ public:
     std::optional<std::string> choose_picture_file() override;
     void report_error(const FailureText& failure) override;
     void set_busy(bool busy) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void build_left_column();
@@ -128,7 +132,7 @@ private:
 
     SizedFrame* left_column_ = nullptr;
     QWidget* right_column_ = nullptr;
-    QLabel* guide_ = nullptr;
+    GuideLabel* guide_ = nullptr;
     EditActions* edit_actions_ = nullptr;
     ViewActions* view_actions_ = nullptr;
     CanvasView* canvas_view_ = nullptr;

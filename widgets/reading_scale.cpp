@@ -300,7 +300,13 @@ void ReadingScale::paint_lying(QPainter& painter, int along, int across) const
         painter.setPen(QPen(kIntervalColour, 2.5, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(QPointF(left, middle), QPointF(right, middle));
         painter.setPen(QPen(kIntervalColour, 1.5, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(QPointF(left, middle - 4), QPointF(left, middle + 4));
+        if (figures.interval->low < -1.0) {
+            // It runs on past the scale's clustered end: an open arrow there, not a cap.
+            painter.drawLine(QPointF(left + 5, middle - 4), QPointF(left - 1, middle));
+            painter.drawLine(QPointF(left - 1, middle), QPointF(left + 5, middle + 4));
+        } else {
+            painter.drawLine(QPointF(left, middle - 4), QPointF(left, middle + 4));
+        }
         painter.drawLine(QPointF(right, middle - 4), QPointF(right, middle + 4));
     }
     painter.setPen(QPen(Qt::white, 1.5));

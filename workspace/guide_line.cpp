@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "measurement/reading_texts.h"
+#include "measurement/result_summary.h"
 #include "workspace/chain_style.h"
+#include "workspace/photograph_points.h"
 #include "workspace/workspace.h"
 
 namespace vantrel {
@@ -53,6 +56,26 @@ std::string guide_text(GuideStep step, std::size_t points, bool english)
                          "Сравнивайте снимки по коэффициенту";
     }
     return {};
+}
+
+GuideMessage guide_message(const Workspace& workspace, bool english)
+{
+    const GuideStep step = guide_step(workspace);
+    const std::string text = guide_text(step, workspace.chain().size(), english);
+    const std::optional<CoefficientFigures>& reading = workspace.results().reading();
+    const std::string headline = reading ? reading_headline(*reading, english) : std::string();
+    // Before the reading, and for a chain with no coefficient, what to do.
+    if (step != GuideStep::read_result || headline.empty())
+        return {{}, text, {}, {}};
+    GuideMessage message{headline, {}, {}, {}};
+    if (const std::optional<PhotoSteps> steps =
+            photo_steps(photograph_lengths(workspace.chain(), workspace.picture())))
+        message.detail = photo_steps_text(*steps, english);
+    message.hint = english ? "The closer P is to 1, the more even the spacing"
+                           : "Чем ближе P к 1, тем равномернее";
+    message.tip = verdict_sentence(reading->verdict, english) + ". " + message.hint +
+                  (english ? "; compare pictures by P." : "; сравнивайте снимки по P.");
+    return message;
 }
 
 }  // namespace vantrel

@@ -25,4 +25,16 @@ GuideStep guide_step(const Workspace& workspace);
 // fourteen-year-old reads at a glance.
 std::string guide_text(GuideStep step, std::size_t points, bool english);
 
+// What the line shows now. Once the straightened chain's reading is there,
+// the reading itself leads (its words, the coefficient and its interval),
+// then the mean step in the photograph's pixels, then how to read the
+// result; a line too narrow for all of it drops `hint` first.
+struct GuideMessage {
+    std::string headline;  // the reading, empty before it is known
+    std::string detail;    // what to do now, or the step in the photograph
+    std::string hint;      // how to read the result, after the step
+    std::string tip;       // the reading with its p-value, and the hint, for a tooltip
+};
+GuideMessage guide_message(const Workspace& workspace, bool english);
+
 }  // namespace vantrel

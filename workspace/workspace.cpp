@@ -241,8 +241,10 @@ void Workspace::animation_phase()
 void Workspace::calculation_phase()
 {
     const auto [page_width, page_height] = ui_.page_size();
-    const char* title = histogram_title(session_.english != 0);
-    ui_.show_histogram(plan_histogram(chain_.lengths(), title, page_width, page_height));
+    const bool english = session_.english != 0;
+    HistogramPlan plan = plan_histogram(chain_.lengths(), histogram_title(english), page_width, page_height);
+    plan.axis_label = histogram_axis_label(english);
+    ui_.show_histogram(plan);
     results_.calculate(chain_.chain());
     ui_.set_values(format_value(results_.std() * results_.std()), format_value(results_.mean()),
                    format_value(results_.coef()));

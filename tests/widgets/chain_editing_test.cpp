@@ -411,9 +411,16 @@ void ChainEditingTest::copyPutsTheTableOnTheClipboard()
     click({130, 140});
     click({190, 220});
     press_keys(QKeySequence(Qt::CTRL | Qt::Key_C));
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             QStringLiteral("Изображение\tpics/flower.jpg\nЧисло точек\t3\n\n"
-                            "Отрезок\tДлина на холсте (пикс.)\n1\t50.0000\n2\t100.0000\n"));
+    const QStringList before = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(before.mid(0, 2), QStringList({QStringLiteral("Изображение\tpics/flower.jpg"),
+                                            QStringLiteral("Число точек\t3")}));
+    // The steps in the photograph's pixels are there before Start too.
+    QVERIFY2(QRegularExpression(QStringLiteral("^Средний шаг на снимке \\(пикс.\\)\t\\d+\\.\\d{4}$"))
+                 .match(before.at(2)).hasMatch(), qPrintable(before.at(2)));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Разброс шагов на снимке \\(пикс.\\)\t\\d+\\.\\d{4}$"))
+                 .match(before.at(3)).hasMatch(), qPrintable(before.at(3)));
+    QCOMPARE(before.mid(4), QStringList({QString(), QStringLiteral("Отрезок\tДлина на холсте (пикс.)"),
+                                         QStringLiteral("1\t50.0000"), QStringLiteral("2\t100.0000"), QString()}));
     straighten();
     QTRY_VERIFY(menu_->reading_scale()->has_reading());
     press_keys(QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -421,33 +428,35 @@ void ChainEditingTest::copyPutsTheTableOnTheClipboard()
     QCOMPARE(lines.at(2), QStringLiteral("Дисперсия\t") + menu_->variance_box()->text().trimmed());
     QCOMPARE(lines.at(3), QStringLiteral("Среднее\t") + menu_->mean_box()->text().trimmed());
     QCOMPARE(lines.at(4), QStringLiteral("Коэф-т периодичности\t") + menu_->coef_box()->text().trimmed());
+    QCOMPARE(lines.at(5).section(QLatin1Char('\t'), 0, 0), QStringLiteral("Средний шаг на снимке (пикс.)"));
+    QCOMPARE(lines.at(5), before.at(2));  // straightening leaves the photograph's steps as they were
     // The reading after the values: two segments are too few for an
     // interval and for a test; the chance band is a figure; the reading is
     // the sentence on the scale.
-    QCOMPARE(lines.at(5), QStringLiteral("95-процентный интервал коэффициента\t—"));
+    QCOMPARE(lines.at(7), QStringLiteral("95-процентный интервал коэффициента\t—"));
     QVERIFY2(QRegularExpression(QStringLiteral("^Случайное расположение, центральные 95 %\t"
                                                "\\[-?\\d+\\.\\d{4}, -?\\d+\\.\\d{4}\\]$"))
-                 .match(lines.at(6))
+                 .match(lines.at(8))
                  .hasMatch(),
-             qPrintable(lines.at(6)));
-    QCOMPARE(lines.at(7), QStringLiteral("p-значение (гипотеза случайного расположения, двусторонний тест)\t—"));
-    QCOMPARE(lines.at(8), QStringLiteral("Вывод\t") + menu_->reading_scale()->sentence());
-    QCOMPARE(lines.at(8), QStringLiteral("Вывод\tСлишком мало отрезков для вывода"));
-    QCOMPARE(lines.at(9), QString());
-    QCOMPARE(lines.at(10), QStringLiteral("Отрезок\tДлина на холсте (пикс.)\tДлина после масштабирования"));
-    QCOMPARE(lines.at(11).section(QLatin1Char('\t'), 0, 1), QStringLiteral("1\t50.0000"));
+             qPrintable(lines.at(8)));
+    QCOMPARE(lines.at(9), QStringLiteral("p-значение (гипотеза случайного расположения, двусторонний тест)\t—"));
+    QCOMPARE(lines.at(10), QStringLiteral("Вывод\t") + menu_->reading_scale()->sentence());
+    QCOMPARE(lines.at(10), QStringLiteral("Вывод\tСлишком мало отрезков для вывода"));
+    QCOMPARE(lines.at(11), QString());
+    QCOMPARE(lines.at(12), QStringLiteral("Отрезок\tДлина на холсте (пикс.)\tДлина после масштабирования"));
+    QCOMPARE(lines.at(13).section(QLatin1Char('\t'), 0, 1), QStringLiteral("1\t50.0000"));
     // Two whole-number lengths adding up to 0.8 of the canvas width, each rounded.
-    const int sum = lines.at(11).section(QLatin1Char('\t'), 2).toInt() + lines.at(12).section(QLatin1Char('\t'), 2).toInt();
+    const int sum = lines.at(13).section(QLatin1Char('\t'), 2).toInt() + lines.at(14).section(QLatin1Char('\t'), 2).toInt();
     QVERIFY2(std::abs(sum - 0.8 * canvas()->width()) <= 1.0, qPrintable(QString::number(sum)));
 
     // In English, with headers and the reading in English too.
     switch_to_english();
     press_keys(QKeySequence(Qt::CTRL | Qt::Key_C));
     const QStringList english = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-    QCOMPARE(english.at(5), QStringLiteral("95 % interval of the coefficient\t—"));
-    QCOMPARE(english.at(6).section(QLatin1Char('\t'), 1), lines.at(6).section(QLatin1Char('\t'), 1));
-    QCOMPARE(english.at(7).section(QLatin1Char('\t'), 1), lines.at(7).section(QLatin1Char('\t'), 1));
-    QCOMPARE(english.at(8), QStringLiteral("Reading\tToo few segments to judge"));
+    QCOMPARE(english.at(7), QStringLiteral("95 % interval of the coefficient\t—"));
+    QCOMPARE(english.at(8).section(QLatin1Char('\t'), 1), lines.at(8).section(QLatin1Char('\t'), 1));
+    QCOMPARE(english.at(9).section(QLatin1Char('\t'), 1), lines.at(9).section(QLatin1Char('\t'), 1));
+    QCOMPARE(english.at(10), QStringLiteral("Reading\tToo few segments to judge"));
 }
 
 void ChainEditingTest::saveResultsWritesTheCsvChosenInTheDialog()
@@ -469,7 +478,8 @@ void ChainEditingTest::saveResultsWritesTheCsvChosenInTheDialog()
     QVERIFY2(rows[0].endsWith(QStringLiteral(",Дисперсия,Среднее,Коэф-т периодичности,"
                                              "95-процентный интервал коэффициента,"
                                              "\"Случайное расположение, центральные 95 %\","
-                                             "\"p-значение (гипотеза случайного расположения, двусторонний тест)\",Вывод")),
+                                             "\"p-значение (гипотеза случайного расположения, двусторонний тест)\",Вывод,"
+                                             "Средний шаг на снимке (пикс.),Разброс шагов на снимке (пикс.)")),
              qPrintable(rows[0]));
     // The values as the boxes show them, then the reading: one segment.
     const QString values = QStringLiteral(",%1,%2,%3,—,")
@@ -477,7 +487,7 @@ void ChainEditingTest::saveResultsWritesTheCsvChosenInTheDialog()
                                     menu_->coef_box()->text().trimmed());
     for (int row : {1, 2}) {
         QVERIFY2(rows[row].contains(values), qPrintable(rows[row]));
-        QVERIFY2(rows[row].endsWith(QStringLiteral(",Слишком мало отрезков для вывода")), qPrintable(rows[row]));
+        QVERIFY2(rows[row].contains(QStringLiteral(",Слишком мало отрезков для вывода,")), qPrintable(rows[row]));
     }
     QVERIFY(!visible_top_level<QMessageBox>());
 

@@ -7,7 +7,12 @@
 #include <QtTest>
 #include <cmath>
 
+#include <QTextDocument>
+
+#include "measurement/result_summary.h"
+#include "widgets/guide_label.h"
 #include "widgets/reading_scale.h"
+#include "workspace/guide_line.h"
 #include "measurement/reading_texts.h"
 #include "measurement/statistics.h"
 #include "widget_test_support.h"
@@ -278,6 +283,69 @@ private slots:
             for (int x = 0; x < image.width() && !band; ++x)
                 band = image.pixelColor(x, y) == QColor(0xcd, 0xd9, 0xea);
         QVERIFY(band);
+    }
+
+    // After Start the line over the canvas leads with the reading and its
+    // interval in numbers, horizontal, in text at least 19 pixels tall and
+    // never cut, on every screen a school has (1280 x 720 at 150 % gives a
+    // page of 853 x 480), for every reading and in both languages.
+    void theGuideShowsTheWholeReadingWithItsInterval()
+    {
+        for (const QSize size : {QSize(1366, 768), QSize(1280, 1024), QSize(1920, 1080), QSize(853, 480)}) {
+            VantrelApp app;
+            enter_at(app, size);
+            MenuPage* menu = menu_page(app);
+            straighten_chain(menu, kUnevenChain);
+            GuideLabel* guide = menu->guide();
+            QVERIFY(guide->text_pixels() >= GuideLabel::kSmallestPixels);
+            if (size.height() >= 1000)
+                QVERIFY(guide->text_pixels() > GuideLabel::kSmallestPixels);
+            CoefficientFigures figures = *menu->workspace().results().reading();
+            QVERIFY(figures.interval);
+            QTextDocument shown;
+            for (Verdict verdict : {Verdict::regular_strong, Verdict::random_like, Verdict::clustered}) {
+                figures.verdict = verdict;
+                figures.interval = verdict == Verdict::clustered ? Range{-1.734, -0.512} : Range{0.5, 0.93};
+                for (bool english : {false, true}) {
+                    GuideMessage message = guide_message(menu->workspace(), english);
+                    message.headline = reading_headline(figures, english);
+                    guide->show_message(message);
+                    const QString context = QStringLiteral("%1x%2 %3").arg(size.width()).arg(size.height())
+                                                .arg(QString::fromStdString(message.headline));
+                    QVERIFY2(guide->text_fits(), qPrintable(context));
+                    shown.setHtml(guide->text());
+                    QVERIFY2(shown.toPlainText().contains(QString::fromStdString(message.headline)),
+                             qPrintable(context));
+                    // Only the smallest page leaves the step in the photograph to the tooltip.
+                    if (size.width() >= 1280)
+                        QVERIFY2(shown.toPlainText().contains(QString::fromStdString(message.detail)),
+                                 qPrintable(context));
+                    QVERIFY2(guide->toolTip().contains(QString::fromStdString(message.detail)), qPrintable(context));
+                    QVERIFY(QString::fromStdString(message.headline).contains(QStringLiteral("95 %: ")));
+                }
+            }
+        }
+    }
+
+    // An interval that runs past -1 is drawn up to the scale's end either
+    // way; it is marked there, so it does not look like one ending at -1.
+    void marksAnIntervalRunningPastMinusOne()
+    {
+        VantrelApp app;
+        enter_at(app, {1920, 1080});
+        MenuPage* menu = menu_page(app);
+        ReadingScale* reading = menu->reading_scale();
+        straighten_chain(menu, kUnevenChain);
+        CoefficientFigures figures = *menu->workspace().results().reading();
+        figures.interval = Range{-1.0, 0.2};
+        reading->show_reading(reading_display(figures), false);
+        const QImage ending = reading->grab().toImage();
+        figures.interval = Range{-1.6, 0.2};
+        reading->show_reading(reading_display(figures), false);
+        const QImage past = reading->grab().toImage();
+        QCOMPARE(past.size(), ending.size());
+        QVERIFY(past != ending);
+        QVERIFY(reading->accessibleDescription().contains(QStringLiteral("выходит за скученный край")));
     }
 };
 

@@ -7,8 +7,11 @@
 #include <set>
 #include <string>
 
+#include "measurement/reading_texts.h"
+#include "measurement/result_summary.h"
 #include "test_support.h"
 #include "workspace/guide_line.h"
+#include "workspace/photograph_points.h"
 
 namespace vantrel {
 namespace {
@@ -73,6 +76,61 @@ TEST(GuideLine, TextsNameStartAndTheCountAndDifferInEachLanguage)
             all.insert(guide_text(step, 3, english));
     }
     EXPECT_EQ(all.size(), 12u);
+}
+
+// After Start the line says the result: first what to do, then, once the
+// reading is worked out, the reading with its interval and the step in the
+// photograph's pixels, in the language asked for.
+TEST(GuideLine, AfterStartLeadsWithTheReadingAndTheStepInThePhotograph)
+{
+    ScratchDataDir data;
+    EnteredRig rig;
+    Workspace& ws = rig.workspace;
+    ws.speed_wrap(1000);
+    for (int x : {100, 180, 250, 340, 400, 520, 590})
+        rig.click(x, 300 + x % 7);
+    GuideMessage marking = guide_message(ws, false);
+    EXPECT_EQ(marking.headline, "");
+    EXPECT_EQ(marking.detail, guide_text(GuideStep::marking, 7, false));
+    ws.start_btn_wrap();
+    rig.ticks_until_idle();
+    if (!ws.results().reading()) {
+        EXPECT_EQ(guide_message(ws, false).detail, guide_text(GuideStep::read_result, 7, false));
+        ws.tick();
+    }
+    ASSERT_TRUE(ws.results().reading());
+    const CoefficientFigures& figures = *ws.results().reading();
+    ASSERT_TRUE(figures.interval);
+    const std::optional<PhotoSteps> steps = photo_steps(photograph_lengths(ws.chain(), ws.picture()));
+    ASSERT_TRUE(steps);
+    for (const bool english : {false, true}) {
+        const GuideMessage message = guide_message(ws, english);
+        EXPECT_EQ(message.headline, reading_headline(figures, english));
+        EXPECT_NE(message.headline.find("95 %: "), std::string::npos) << message.headline;
+        EXPECT_EQ(message.headline.find("p <"), std::string::npos) << message.headline;
+        EXPECT_EQ(message.detail, photo_steps_text(*steps, english));
+        EXPECT_NE(message.hint, "");
+        // The p-value, which the line leaves out, is in the tooltip.
+        EXPECT_EQ(message.tip.rfind(verdict_sentence(figures.verdict, english), 0), 0u) << message.tip;
+    }
+    EXPECT_NE(guide_message(ws, false).hint, guide_message(ws, true).hint);
+    ws.undo();
+    EXPECT_EQ(guide_message(ws, true).headline, "");
+}
+
+// A chain of one point has no coefficient, so there is no reading to lead with.
+TEST(GuideLine, AChainWithoutACoefficientKeepsTheHowToRead)
+{
+    ScratchDataDir data;
+    EnteredRig rig;
+    rig.workspace.speed_wrap(1000);
+    rig.click(100, 100);
+    rig.workspace.start_btn_wrap();
+    rig.ticks_until_idle();
+    rig.workspace.tick();
+    const GuideMessage message = guide_message(rig.workspace, true);
+    EXPECT_EQ(message.headline, "");
+    EXPECT_EQ(message.detail, guide_text(GuideStep::read_result, 1, true));
 }
 
 }  // namespace
