@@ -1,10 +1,10 @@
 #include "application/vantrel_app.h"
 
 #include <QScreen>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <utility>
 
+#include "widgets/fitting_area.h"
 #include "widgets/keyboard_actions.h"
 #include "widgets/look.h"
 #include "widgets/page.h"
@@ -35,20 +35,17 @@ VantrelApp::VantrelApp(ProgramOptions options, QWidget* parent)
     // keeps receiving resizes; only the current one is shown.
     stack_ = new PageStack(container_);
 
-    // The title and authors pages scroll on a screen too small for them
-    // rather than hold the window larger than the screen; the workspace
-    // scrolls its own control column.
+    // The title and authors pages are drawn smaller on a screen too small
+    // for them (scrolling only below half their size) rather than hold the
+    // window larger than the screen; the workspace scrolls its own control
+    // column.
     const auto add_page = [this](const QString& name, Page* page, bool scrolls) {
         frames[name] = page;
         gl_frames[name] = page;
         QWidget* holder = page;
         if (scrolls) {
-            auto* area = new QScrollArea(container_);
-            area->setFrameShape(QFrame::NoFrame);
-            area->setWidgetResizable(true);
-            area->setFocusPolicy(Qt::NoFocus);  // Tab goes to the page's buttons
-            area->setWidget(page);
-            make_white(area);
+            auto* area = new FittingArea(container_);
+            area->set_page(page);
             holder = area;
         }
         holders_[page] = holder;
