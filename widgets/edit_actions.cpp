@@ -2,13 +2,16 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include "widgets/histogram_chart.h"
+#include "measurement/picture_caption.h"
 #include "workspace/chain_results.h"
 #include "widgets/error_report.h"
 #include "widgets/canvas_view.h"
@@ -80,7 +83,19 @@ bool EditActions::save_results_to(const QString& path)
 
 bool EditActions::save_picture_to(const QString& path)
 {
-    return write(path, png_bytes(left_column_image(*page_.canvas_view(), *page_.chart())));
+    return write(path, png_bytes(left_column_image(*page_.canvas_view(), *page_.chart(), picture_caption_lines())));
+}
+
+QStringList EditActions::picture_caption_lines() const
+{
+    const bool en = english();
+    const QDate today = QDate::currentDate();
+    const QString date = en ? QLocale(QLocale::English).toString(today, QStringLiteral("d MMMM yyyy"))
+                            : today.toString(QStringLiteral("dd.MM.yyyy"));
+    QStringList lines;
+    for (const std::string& line : picture_caption(chain_results(page_.workspace()), en, date.toStdString()))
+        lines.append(QString::fromStdString(line));
+    return lines;
 }
 
 bool EditActions::write(const QString& path, const QByteArray& bytes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QString>
 #include <functional>
 
@@ -41,6 +42,8 @@ public:
     void copy_results();
     bool save_results_to(const QString& path);
     bool save_picture_to(const QString& path);
+    // What a saved picture says under its histogram, in the interface's language.
+    QStringList picture_caption_lines() const;
 
 private:
     void save_results();

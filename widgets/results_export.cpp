@@ -3,12 +3,14 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QSaveFile>
 #include <cerrno>
 #include <qcustomplot.h>
 
 #include "widgets/canvas_view.h"
+#include "widgets/look.h"
 
 namespace vantrel {
 
@@ -63,15 +65,47 @@ std::optional<QString> write_file_atomically(const QString& path, const QByteArr
     return std::nullopt;
 }
 
-QImage left_column_image(const CanvasView& canvas, QCustomPlot& chart)
+namespace {
+
+constexpr int kCaptionPadding = 8;
+
+QFont caption_font()
+{
+    QFont font = times_font(10);
+    font.setPixelSize(18);
+    return font;
+}
+
+}  // namespace
+
+int caption_height(const QStringList& caption)
+{
+    if (caption.isEmpty())
+        return 0;
+    return 2 * kCaptionPadding + static_cast<int>(caption.size()) * QFontMetrics(caption_font()).lineSpacing();
+}
+
+QImage left_column_image(const CanvasView& canvas, QCustomPlot& chart, const QStringList& caption)
 {
     const QImage top = canvas.snapshot();
     const QPixmap bottom = chart.toPixmap(chart.width(), chart.height(), 1.0);
-    QImage image(std::max(top.width(), bottom.width()), top.height() + bottom.height(), QImage::Format_RGB32);
+    const int under = top.height() + bottom.height();
+    QImage image(std::max(top.width(), bottom.width()), under + caption_height(caption), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.drawImage(0, 0, top);
     painter.drawPixmap(0, top.height(), bottom);
+    painter.setFont(caption_font());
+    painter.setPen(Qt::black);
+    const QFontMetrics metrics(caption_font());
+    int y = under + kCaptionPadding;
+    for (const QString& line : caption) {
+        // A line too long for the picture is cut with "…" rather than run off it.
+        const int room = image.width() - 2 * kCaptionPadding;
+        painter.drawText(QRect(kCaptionPadding, y, room, metrics.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(line, Qt::ElideMiddle, room));
+        y += metrics.lineSpacing();
+    }
     return image;
 }
 

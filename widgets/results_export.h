@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QCustomPlot;
@@ -21,8 +22,11 @@ QString save_failure(const QString& path, const QString& reason, bool english);
 
 // What the student sees on the left: the canvas's display list (the chain,
 // the band, the picture, nothing painted over the view) and the histogram
-// under it.
-QImage left_column_image(const CanvasView& canvas, QCustomPlot& chart);
+// under it; then the caption's lines (what the picture shows in numbers),
+// one under the other.
+QImage left_column_image(const CanvasView& canvas, QCustomPlot& chart, const QStringList& caption);
+// The height the caption's lines take under the histogram.
+int caption_height(const QStringList& caption);
 
 // An image as the bytes of a PNG file.
 QByteArray png_bytes(const QImage& image);

@@ -511,7 +511,8 @@ void ChainEditingTest::savePictureWritesTheCanvasAndTheHistogram()
     QVERIFY(saved.load(chosen, "PNG"));
     const QImage view = canvas()->snapshot();
     QCOMPARE(saved.width(), std::max(view.width(), menu_->chart()->width()));
-    QCOMPARE(saved.height(), view.height() + menu_->chart()->height());
+    const QStringList caption = menu_->findChild<EditActions*>()->picture_caption_lines();
+    QCOMPARE(saved.height(), view.height() + menu_->chart()->height() + caption_height(caption));
     QCOMPARE(saved.copy(0, 0, view.width(), view.height()).convertToFormat(QImage::Format_RGB32),
              view.convertToFormat(QImage::Format_RGB32));
     // The band with the straightened chain on it, and the histogram's bars below.
@@ -520,6 +521,26 @@ void ChainEditingTest::savePictureWritesTheCanvasAndTheHistogram()
     const QImage chart = menu_->chart()->toPixmap(menu_->chart()->width(), menu_->chart()->height(), 1.0).toImage();
     QCOMPARE(saved.copy(0, view.height(), chart.width(), chart.height()).convertToFormat(QImage::Format_RGB32),
              chart.convertToFormat(QImage::Format_RGB32));
+    // Under the histogram the picture says what it shows: its name and
+    // count, the values as the boxes show them, the reading.
+    QCOMPARE(caption.size(), 4);
+    QVERIFY2(caption[0].startsWith(QStringLiteral("pics/flower.jpg · ")) && caption[0].endsWith(QStringLiteral(" · точек: 3")),
+             qPrintable(caption[0]));
+    QVERIFY2(caption[1].contains(QString(menu_->coef_box()->text().trimmed()).replace(QLatin1Char('.'), QLatin1Char(','))),
+             qPrintable(caption[1]));
+    QVERIFY2(caption[2].contains(QStringLiteral(": P = ")), qPrintable(caption[2]));
+    QVERIFY2(caption[3].startsWith(QStringLiteral("Средний шаг на снимке: ")), qPrintable(caption[3]));
+    const int text_top = view.height() + chart.height();
+    int dark_rows = 0;
+    for (int y = text_top; y < saved.height(); ++y) {
+        for (int x = 0; x < saved.width() / 2; ++x) {
+            if (qGray(saved.pixel(x, y)) < 100) {
+                ++dark_rows;
+                break;
+            }
+        }
+    }
+    QVERIFY2(dark_rows > caption.size() * 8, qPrintable(QString::number(dark_rows)));
 }
 
 void ChainEditingTest::failingSaveChangesNothing_data()
