@@ -1,11 +1,12 @@
 #include "widgets/start_page.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "widgets/desktop_opener.h"
+#include "widgets/document_window.h"
 #include "widgets/error_report.h"
 #include "widgets/keyboard_actions.h"
 #include "widgets/look.h"
@@ -18,7 +19,7 @@
 namespace vantrel {
 
 StartPage::StartPage(QWidget* parent, PageHost& controller_window)
-    : Page(parent, controller_window), document_opener(&QDesktopServices::openUrl)
+    : Page(parent, controller_window), document_opener(&open_with_desktop)
 {
     controller.host_window().setWindowTitle(QStringLiteral("Вантрель"));
     controller.host_window().setWindowState(controller.host_window().windowState() & ~Qt::WindowMaximized);
@@ -99,10 +100,16 @@ bool StartPage::open_file(const QString& filename)
     if (!file.isFile() || !file.isReadable())
         return refuse(QStringLiteral("файл отсутствует или недоступен"),
                       QStringLiteral("the file is missing or cannot be read"));
-    if (!document_opener(QUrl::fromLocalFile(path)))
-        return refuse(QStringLiteral("не найдена программа для просмотра"),
-                      QStringLiteral("no program for viewing it was found"));
-    return true;
+    if (document_opener(QUrl::fromLocalFile(path)))
+        return true;
+    // No viewer on this desktop: the program shows it itself.
+    if (!document_window_)
+        document_window_ = new DocumentWindow(this);
+    const QString title = (english ? QStringLiteral("Theory — %1") : QStringLiteral("Теория — %1")).arg(file.fileName());
+    if (document_window_->show_document(path, title))
+        return true;
+    return refuse(QStringLiteral("не найдена программа для просмотра, а сам документ прочитать не удалось"),
+                  QStringLiteral("no program for viewing it was found, and the document itself could not be read"));
 }
 
 }  // namespace vantrel

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 #include "widgets/caption_table.h"
 #include "application/first_paint.h"
 #include "tests/widgets/widget_test_support.h"
+#include "widgets/document_window.h"
 #include "application/vantrel_app.h"
 #include "widgets/author_page.h"
 #include "widgets/start_page.h"
@@ -226,11 +229,30 @@ private slots:
         QCOMPARE(opened.front().toLocalFile(), QDir(QStringLiteral(VANTREL_DATA_DIR)).absoluteFilePath(QStringLiteral("theory.pdf")));
         QCOMPARE(open_error_box(), nullptr);
 
-        // A viewer that refuses, and a missing file: a message naming the file.
+        // No viewer on the desktop: the program shows the document itself,
+        // every page of it, and says nothing is wrong.
         start->document_opener = [](const QUrl&) { return false; };
-        QVERIFY(!start->open_file(QStringLiteral("theory.pdf")));
+        QVERIFY(start->open_file(QStringLiteral("theory.pdf")));
+        QVERIFY(start->document_window());
+        QTRY_VERIFY(start->document_window()->isVisible());
+        QVERIFY(start->document_window()->page_count() > 0);
+        QVERIFY(start->document_window()->windowTitle().contains(QStringLiteral("theory.pdf")));
+        QCOMPARE(open_error_box(), nullptr);
+        start->document_window()->close();
+
+        // Neither a viewer nor the program can show a file that is no PDF:
+        // a message naming it.
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString broken = scratch.filePath(QStringLiteral("broken.pdf"));
+        {
+            QFile file(broken);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("%PDF-1.4 and then nothing a reader can use");
+        }
+        QVERIFY(!start->open_file(broken));
         QVERIFY(open_error_box());
-        QVERIFY(open_error_box()->text().contains(QStringLiteral("theory.pdf")));
+        QVERIFY(open_error_box()->text().contains(QStringLiteral("broken.pdf")));
         close_error_boxes();
 
         opened.clear();
