@@ -608,7 +608,9 @@ class Program:
         wait_for(lambda: self.dialog_field() == text, 15, f"the file-name field to read {text!r}")
         # A click into the field closes the name completer's list, which
         # would otherwise take the Return (and the next click) for itself.
-        self.click(self.view().dialogs[0].find(role="text"))
+        # Read again until the tree holds still: the completer's list
+        # comes and goes under the dialog as the name is typed.
+        self.click(wait_for(lambda: self.view().dialogs[0].find(role="text"), 15, "the file-name field"))
         press("End", "Return")
 
     def upload_typed(self, path):
