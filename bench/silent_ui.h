@@ -23,6 +23,7 @@ public:
     std::pair<int, int> page_size() const override { return page_; }
     void maximise_window() override {}
     std::optional<std::string> choose_picture_file() override { return std::nullopt; }
+    std::optional<KnownLength> ask_known_length(double) override { return std::nullopt; }
     void report_error(const FailureText&) override {}
     void set_busy(bool) override {}
 

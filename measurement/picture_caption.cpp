@@ -1,6 +1,7 @@
 #include "measurement/picture_caption.h"
 
 #include "measurement/reading_texts.h"
+#include "measurement/photo_scale.h"
 #include "measurement/result_summary.h"
 
 namespace vantrel {
@@ -25,7 +26,7 @@ std::vector<std::string> picture_caption(const ChainResults& results, bool engli
             lines.push_back(headline);
     }
     if (const std::optional<PhotoSteps> steps = photo_steps_of_points(results.photo_points))
-        lines.push_back(photo_steps_text(*steps, english));
+        lines.push_back(steps_line(*steps, results.scale, english));
     return lines;
 }
 

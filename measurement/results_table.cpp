@@ -24,17 +24,24 @@ struct Headers {
     const char* photo_y;
     const char* photo_mean;
     const char* photo_spread;
+    const char* scale;
+    const char* unit;
+    const char* scaled_mean;
+    const char* scaled_spread;
 };
 
 constexpr Headers kRussian{
     "Изображение", "Число точек", "Дисперсия", "Среднее", "Коэф-т периодичности", "Отрезок",
     "Длина на холсте (пикс.)", "Длина после масштабирования", "Точка", "x на снимке (пикс.)",
-    "y на снимке (пикс.)", "Средний шаг на снимке (пикс.)", "Разброс шагов на снимке (пикс.)"};
+    "y на снимке (пикс.)", "Средний шаг на снимке (пикс.)", "Разброс шагов на снимке (пикс.)",
+    "Масштаб (пикс. снимка на единицу)", "Единица длины", "Средний шаг на снимке (в единицах)",
+    "Разброс шагов на снимке (в единицах)"};
 constexpr Headers kEnglish{
     "Picture", "Number of points", "Variance", "Mean", "Periodicity coefficient", "Segment",
     "Length on the canvas (px)", "Rescaled length", "Point", "x in the photograph (px)",
     "y in the photograph (px)", "Mean step in the photograph (px)",
-    "Spread of steps in the photograph (px)"};
+    "Spread of steps in the photograph (px)", "Scale (photograph px per unit)", "Unit of length",
+    "Mean step in the photograph (in units)", "Spread of steps in the photograph (in units)"};
 
 const Headers& headers(bool english)
 {
@@ -56,6 +63,18 @@ std::string tsv_cell(std::string_view cell)
     for (char& c : text) {
         if (c == '\t' || c == '\n' || c == '\r')
             c = ' ';
+    }
+    return text;
+}
+
+// "Масштаб (пикс. снимка на единицу)" with its unit: "… на мм)"; "… (in units)" → "… (mm)".
+std::string with_unit(std::string_view header, const std::string& unit)
+{
+    std::string text(header);
+    for (const std::string_view general : {"единицу", "в единицах", "in units", "unit"}) {
+        const std::size_t at = text.rfind(general);
+        if (at != std::string::npos)
+            return text.replace(at, general.size(), unit);
     }
     return text;
 }
@@ -114,6 +133,12 @@ std::string results_text(const ChainResults& results, bool english)
     if (const std::optional<PhotoSteps> steps = photo_steps_of_points(results.photo_points)) {
         row({h.photo_mean, value_text(steps->mean)});
         row({h.photo_spread, value_text(steps->spread)});
+        if (results.scale) {
+            const std::string unit = unit_name(results.scale->unit, english);
+            row({with_unit(h.scale, unit), value_text(results.scale->pixels_per_unit)});
+            row({with_unit(h.scaled_mean, unit), value_text(steps->mean / results.scale->pixels_per_unit)});
+            row({with_unit(h.scaled_spread, unit), value_text(steps->spread / results.scale->pixels_per_unit)});
+        }
     }
     if (results.reading) {
         for (const ReadingRow& reading : reading_rows(*results.reading, english))
@@ -165,7 +190,7 @@ std::string results_csv(const ChainResults& results, bool english)
         results.reading ? reading_rows(*results.reading, english) : std::vector<ReadingRow>(labels.size());
     row({h.picture, h.points, h.point, h.photo_x, h.photo_y, h.segment, h.length, h.rescaled,
          h.variance, h.mean, h.coef, labels[0].label, labels[1].label, labels[2].label, labels[3].label,
-         h.photo_mean, h.photo_spread});
+         h.photo_mean, h.photo_spread, h.scale, h.unit, h.scaled_mean, h.scaled_spread});
 
     const std::size_t n = results.photo_points.size();
     const std::string count = std::to_string(n);
@@ -175,14 +200,24 @@ std::string results_csv(const ChainResults& results, bool english)
         mean = value_text(results.values->mean);
         coef = value_text(results.values->coef);
     }
-    std::string photo_mean, photo_spread;
-    if (const std::optional<PhotoSteps> steps = photo_steps_of_points(results.photo_points)) {
+    std::string photo_mean, photo_spread, scale, unit, scaled_mean, scaled_spread;
+    const std::optional<PhotoSteps> steps = photo_steps_of_points(results.photo_points);
+    if (steps) {
         photo_mean = value_text(steps->mean);
         photo_spread = value_text(steps->spread);
     }
+    if (results.scale) {
+        scale = value_text(results.scale->pixels_per_unit);
+        unit = unit_name(results.scale->unit, english);
+        if (steps) {
+            scaled_mean = value_text(steps->mean / results.scale->pixels_per_unit);
+            scaled_spread = value_text(steps->spread / results.scale->pixels_per_unit);
+        }
+    }
     if (n == 0)  // still says which picture and that nothing was measured
         row({results.picture, count, "", "", "", "", "", "", variance, mean, coef, reading[0].value,
-             reading[1].value, reading[2].value, reading[3].value, photo_mean, photo_spread});
+             reading[1].value, reading[2].value, reading[3].value, photo_mean, photo_spread, scale, unit,
+             scaled_mean, scaled_spread});
     for (std::size_t i = 0; i < n; ++i) {
         const PointF& p = results.photo_points[i];
         std::string segment, length, rescaled;
@@ -194,7 +229,8 @@ std::string results_csv(const ChainResults& results, bool english)
         }
         row({results.picture, count, std::to_string(i + 1), fixed_decimal(p.x, 2),
              fixed_decimal(p.y, 2), segment, length, rescaled, variance, mean, coef, reading[0].value,
-             reading[1].value, reading[2].value, reading[3].value, photo_mean, photo_spread});
+             reading[1].value, reading[2].value, reading[3].value, photo_mean, photo_spread, scale, unit,
+             scaled_mean, scaled_spread});
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "measurement/coefficient_reading.h"
+#include "measurement/photo_scale.h"
 #include "measurement/point.h"
 
 namespace vantrel {
@@ -25,11 +26,14 @@ struct ChainResults {
     // What the coefficient says (interval, chance band, p-value, reading),
     // given with the values.
     std::optional<CoefficientFigures> reading;
+    // How long the photograph's pixels are, once the student has set it.
+    std::optional<PhotoScale> scale;
 };
 
 // Tab-separated rows, headers in the interface's language: the picture,
 // the number of points, the three values (once calculated), the mean step
-// and its spread in the photograph's pixels (from one segment on), the
+// and its spread in the photograph's pixels (from one segment on; with a
+// scale set, the scale and both again in its unit), the
 // reading's four rows (interval, chance band, p-value, reading; once
 // calculated), an empty row,
 // then one row per segment: its number, its length on the canvas and
@@ -41,8 +45,9 @@ std::string results_text(const ChainResults& results, bool english);
 // points, CRLF line ends. One row per point: the picture, the number of
 // points, the point's number and position in the photograph, the segment
 // from it to the next point with both lengths, the three values, the
-// reading's four figures, and the mean step and its spread in the
-// photograph's pixels.
+// reading's four figures, the mean step and its spread in the
+// photograph's pixels, and the scale: photograph pixels per unit, the unit,
+// and the mean step and its spread in it (empty without a scale).
 std::string results_csv(const ChainResults& results, bool english);
 
 // The headers of the CSV's columns of a point's position in the

@@ -39,6 +39,8 @@ EditActions::EditActions(MenuPage& page) : QObject(&page), page_(page)
     connect(rotate_clockwise_, &QAction::triggered, &page_, [this] { page_.rotate_picture(1); });
     rotate_counter_clockwise_ = page_action(this, page_, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)});
     connect(rotate_counter_clockwise_, &QAction::triggered, &page_, [this] { page_.rotate_picture(-1); });
+    set_scale_ = page_action(this, page_, {QKeySequence(Qt::CTRL | Qt::Key_L)});
+    connect(set_scale_, &QAction::triggered, &page_, &MenuPage::set_scale);
     set_language(english());
 }
 
@@ -46,7 +48,7 @@ EditActions::EditActions(MenuPage& page) : QObject(&page), page_(page)
 void EditActions::offer_menu_on(QWidget* widget)
 {
     widget->setContextMenuPolicy(Qt::ActionsContextMenu);
-    widget->addActions({copy_, save_results_, save_picture_});
+    widget->addActions({copy_, save_results_, save_picture_, set_scale_});
 }
 
 void EditActions::set_language(bool english)
@@ -62,6 +64,7 @@ void EditActions::set_language(bool english)
     upload_->setText(text("Добавить фото", "Upload photo"));
     rotate_clockwise_->setText(text("Повернуть по часовой стрелке", "Rotate clockwise"));
     rotate_counter_clockwise_->setText(text("Повернуть против часовой стрелки", "Rotate counter-clockwise"));
+    set_scale_->setText(text("Задать масштаб…", "Set scale…"));
 }
 
 bool EditActions::english() const

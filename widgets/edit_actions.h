@@ -35,6 +35,7 @@ public:
     QAction* save_picture_action() const { return save_picture_; }
     QAction* upload_action() const { return upload_; }
     QAction* rotate_clockwise_action() const { return rotate_clockwise_; }
+    QAction* set_scale_action() const { return set_scale_; }
     QAction* rotate_counter_clockwise_action() const { return rotate_counter_clockwise_; }
 
     // The same, without a dialog: true when the file was written; on
@@ -64,6 +65,7 @@ private:
     QAction* save_picture_ = nullptr;
     QAction* upload_ = nullptr;
     QAction* rotate_clockwise_ = nullptr;
+    QAction* set_scale_ = nullptr;
     QAction* rotate_counter_clockwise_ = nullptr;
 };
 

@@ -16,6 +16,7 @@
 #include "widgets/histogram_chart.h"
 #include "measurement/histogram_plan.h"
 #include "widgets/reading_scale.h"
+#include "widgets/scale_dialog.h"
 #include "widgets/error_report.h"
 #include "widgets/guide_label.h"
 #include "widgets/look.h"
@@ -109,7 +110,8 @@ MenuPage::MenuPage(QWidget* parent, PageHost& controller_window)
     offer_canvas_menu(*static_cast<KeyboardCanvas*>(canvas_view_),
                       {view_actions_->zoom_in_action(), view_actions_->zoom_out_action(),
                        view_actions_->fit_action(), edit_actions_->rotate_clockwise_action(),
-                       edit_actions_->rotate_counter_clockwise_action(), view_actions_->numbers_action()});
+                       edit_actions_->rotate_counter_clockwise_action(), view_actions_->numbers_action(),
+                       edit_actions_->set_scale_action()});
     // Photographs dropped from a file manager open as uploads do.
     new PictureDrops(this, [this](const std::vector<std::string>& paths) {
         handle([&] { workspace_->open_pictures(paths, PictureArrival::drop); });
@@ -538,6 +540,16 @@ std::optional<std::string> MenuPage::choose_picture_file()
 void MenuPage::report_error(const FailureText& failure)
 {
     report_to_user(this, QString::fromStdString(failure.message), QString::fromStdString(failure.detail));
+}
+
+std::optional<KnownLength> MenuPage::ask_known_length(double line_pixels)
+{
+    return ask_line_length(this, line_pixels, english());
+}
+
+void MenuPage::set_scale()
+{
+    handle([&] { workspace_->begin_scale_line(); });
 }
 
 void MenuPage::set_busy(bool busy)

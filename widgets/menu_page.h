@@ -88,6 +88,9 @@ public:
     std::optional<std::string> choose_picture_file() override;
     void report_error(const FailureText& failure) override;
     void set_busy(bool busy) override;
+    std::optional<KnownLength> ask_known_length(double line_pixels) override;
+    // "Set scale": the next line drawn on the canvas gives the photograph's scale.
+    void set_scale();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -16,6 +16,7 @@ ChainResults chain_results(const Workspace& workspace)
     // The lengths between the points as clicked: before Start the lengths
     // themselves, afterwards those the rescaled ones were made from.
     results.lengths = segment_lengths(chain.points());
+    results.scale = workspace.photo_scale();
     if (chain.lengths_rescaled() && !workspace.animation().animation_state()) {
         results.rescaled = chain.lengths();
         results.values = ChainResults::Values{found.std() * found.std(), found.mean(), found.coef()};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "measurement/photo_scale.h"
 #include "measurement/reading_texts.h"
 #include "measurement/result_summary.h"
 #include "workspace/chain_style.h"
@@ -13,6 +14,8 @@ namespace vantrel {
 GuideStep guide_step(const Workspace& workspace)
 {
     const ChainOnCanvas& chain = workspace.chain();
+    if (workspace.scale_line().waiting())
+        return GuideStep::scale_line;
     if (workspace.demonstration().demo_state())
         return GuideStep::demonstration_running;
     if (workspace.animation().animation_state())
@@ -44,6 +47,11 @@ std::string guide_text(GuideStep step, std::size_t points, bool english)
     case GuideStep::demonstration_running:
         return english ? "The program is marking the flowers one by one…"
                        : "Программа отмечает цветки по одному…";
+    case GuideStep::scale_line:
+        return english ? "Drag a line along something of known length (a ruler in the picture); "
+                         "then type its length in mm or cm"
+                       : "Проведите линию вдоль предмета известной длины (линейки на снимке), "
+                         "затем введите её длину в мм или см";
     case GuideStep::demonstration_placed:
         return english ? "Press “Start”" : "Нажмите «Старт»";
     case GuideStep::straightening:
@@ -70,7 +78,7 @@ GuideMessage guide_message(const Workspace& workspace, bool english)
     GuideMessage message{headline, {}, {}, {}};
     if (const std::optional<PhotoSteps> steps =
             photo_steps(photograph_lengths(workspace.chain(), workspace.picture())))
-        message.detail = photo_steps_text(*steps, english);
+        message.detail = steps_line(*steps, workspace.photo_scale(), english);
     message.hint = english ? "The closer P is to 1, the more even the spacing"
                            : "Чем ближе P к 1, тем равномернее";
     message.tip = verdict_sentence(reading->verdict, english) + ". " + message.hint +

@@ -17,6 +17,7 @@ enum class GuideStep {
     demonstration_placed,  // the demonstration's chain waits for Start
     straightening,         // the animation runs
     read_result,           // the values are shown
+    scale_line,            // a line for the photograph's scale is to be drawn
 };
 
 GuideStep guide_step(const Workspace& workspace);

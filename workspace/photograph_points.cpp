@@ -7,18 +7,21 @@
 
 namespace vantrel {
 
-std::vector<PointF> photograph_points(const ChainOnCanvas& chain, const CanvasPicture& picture)
+PointF photograph_point(PointF on_picture, const CanvasPicture& picture)
 {
     const PictureHandle& source = picture.source_img();
+    // The chain lies on the picture as shown; the photograph stands upright.
+    const PointF upright = picture.turn().to_upright(on_picture);
+    return source ? photo_pixels(upright, source->width, source->height, source->file_width, source->file_height)
+                  : upright;
+}
+
+std::vector<PointF> photograph_points(const ChainOnCanvas& chain, const CanvasPicture& picture)
+{
     std::vector<PointF> points;
     points.reserve(chain.picture_points().size());
-    for (const PointF& point : chain.picture_points()) {
-        // The chain lies on the picture as shown; the photograph stands upright.
-        const PointF upright = picture.turn().to_upright(point);
-        points.push_back(source ? photo_pixels(upright, source->width, source->height,
-                                               source->file_width, source->file_height)
-                                : upright);
-    }
+    for (const PointF& point : chain.picture_points())
+        points.push_back(photograph_point(point, picture));
     return points;
 }
 

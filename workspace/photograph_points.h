@@ -17,6 +17,8 @@ class CanvasPicture;
 // have been shrunk on loading, the file's own size gives the photograph's
 // pixels (a picture of unknown file size keeps the working copy's).
 std::vector<PointF> photograph_points(const ChainOnCanvas& chain, const CanvasPicture& picture);
+// One place on the picture as shown, in the photograph's own pixels.
+PointF photograph_point(PointF on_picture, const CanvasPicture& picture);
 std::vector<double> photograph_lengths(const ChainOnCanvas& chain, const CanvasPicture& picture);
 
 }  // namespace vantrel

@@ -58,6 +58,7 @@ void Workspace::restart()
 void Workspace::reset_workspace()
 {
     gesture_.cancel();
+    abandon_scale_line();
     allow_add_ = true;
     ui_.set_start_text(start_idle_text());
     canvas_.clear();
@@ -104,6 +105,7 @@ void Workspace::demo_start()
     // The run's opening reset keeps the chain as it is now: nothing may
     // join it meanwhile.
     gesture_.cancel();
+    abandon_scale_line();
     allow_add_ = false;
     ui_.set_start_text(start_busy_text());
 }

@@ -25,6 +25,7 @@
 #include "workspace/pointer_gesture.h"
 #include "workspace/rescale_animation.h"
 #include "workspace/session_flags.h"
+#include "workspace/scale_line.h"
 #include "workspace/sharp_view.h"
 #include "workspace/workspace_ui.h"
 #include "workspace/zoom_view.h"
@@ -192,14 +193,24 @@ public:
 
     // The pointer on the canvas (PointerGesture). Resets, a new picture, a
     // resize and page switches end a drag.
-    void left_press(int x, int y) { gesture_.left_press(x, y); }
-    void pointer_drag(int x, int y) { gesture_.drag(x, y); }
-    void left_release(int x, int y) { gesture_.left_release(x, y); }
+    // While the scale is being set, the left button draws its line instead.
+    void left_press(int x, int y);
+    void pointer_drag(int x, int y);
+    void left_release(int x, int y);
     void right_press(int x, int y) { gesture_.right_press(x, y); }
     // The Delete key with the keyboard's crosshair at the window pixel (x, y): the point
     // nearest to it is deleted, the edit a right press on its marker makes.
     bool delete_nearest_point(double x, double y);
     void cancel_gesture() { gesture_.cancel(); }
+
+    // Setting the photograph's scale (ScaleLine): the next press and drag on
+    // the canvas draw a line over something of known length; on release the
+    // student is asked how long it is. Not while the chain moves. Calling
+    // it again before the line is drawn gives up.
+    void begin_scale_line();
+    const ScaleLine& scale_line() const { return scale_line_; }
+    // The scale of the picture shown, once set on it.
+    std::optional<PhotoScale> photo_scale() const;
     bool dragging() const { return gesture_.dragging(); }
 
     // Animation and demonstration handlers.
@@ -213,6 +224,8 @@ public:
 
 private:
     void reset_workspace();
+    // Gives up a scale line being drawn, taking it off the canvas.
+    void abandon_scale_line();
     // A clicked point appended, or put into the nearest segment.
     void put_point(int x, int y, bool into_nearest_segment);
 
@@ -287,6 +300,8 @@ private:
     ZoomView view_;
     SharpView sharp_;
     MarkerNumbers marker_numbers_;
+    ScaleLine scale_line_;
+    ItemId scale_item_ = 0;  // the line being drawn, on the canvas
     PictureOpener opener_;
     std::shared_ptr<DecodeExecutor> executor_ = std::make_shared<InlineExecutor>();
     bool busy_shown_ = false;

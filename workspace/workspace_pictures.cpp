@@ -178,6 +178,7 @@ void Workspace::show_busy(bool busy)
 // picture, which would lose detail at every resize).
 void Workspace::resize_image(int width, int height)
 {
+    abandon_scale_line();
     gesture_.cancel();
     const PicturePlacement before = placement();
     canvas_.set_size(width, height);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "measurement/photo_scale.h"
 #include "workspace/failure_text.h"
 
 namespace vantrel {
@@ -36,6 +37,9 @@ public:
     // Whether a picture is being decoded in the background: the page shows
     // a busy cursor meanwhile, and goes on working.
     virtual void set_busy(bool busy) = 0;
+    // Asks how long the line just drawn for the scale is (it is
+    // `line_pixels` photograph pixels long); nothing when the user cancels.
+    virtual std::optional<KnownLength> ask_known_length(double line_pixels) = 0;
 };
 
 }  // namespace vantrel

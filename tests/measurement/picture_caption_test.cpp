@@ -54,5 +54,16 @@ TEST(PictureCaption, BeforeStartHasNoValuesOrReading)
     EXPECT_EQ(picture_caption(results, false, "d"), std::vector<std::string>{"pics/flower.jpg · d · точек: 0"});
 }
 
+TEST(PictureCaption, AScaleAddsTheStepsInItsUnit)
+{
+    ChainResults results = measured();
+    results.scale = PhotoScale{2.0, LengthUnit::mm};
+    EXPECT_EQ(picture_caption(results, false, "d").back(),
+              "Средний шаг на снимке: 6,7 пикс., разброс 2,4 пикс. В мм: шаг 3,3, разброс 1,2");
+    results.scale = PhotoScale{20.0, LengthUnit::cm};
+    EXPECT_EQ(picture_caption(results, true, "d").back(),
+              "Mean step in the photograph: 6.7 px, spread 2.4 px. In cm: step 0.3, spread 0.1");
+}
+
 }  // namespace
 }  // namespace vantrel

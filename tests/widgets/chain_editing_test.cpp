@@ -5,6 +5,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -192,6 +195,7 @@ private slots:
     void failingSaveChangesNothing_data();
     void failingSaveChangesNothing();
     void uploadShortcutOpensTheUploadDialog();
+    void setScaleAsksTheLinesLengthAndUnit();
 
 private:
     void click(QPoint at) { QTest::mouseClick(canvas(), Qt::LeftButton, {}, at); }
@@ -375,10 +379,11 @@ void ChainEditingTest::shortcutsWorkOnlyOnTheWorkspace()
 void ChainEditingTest::contextMenuOnTheRightColumnAndTheHistogram()
 {
     const QStringList russian{QStringLiteral("Копировать результаты"), QStringLiteral("Сохранить результаты…"),
-                              QStringLiteral("Сохранить изображение…")};
+                              QStringLiteral("Сохранить изображение…"), QStringLiteral("Задать масштаб…")};
     const QStringList english{QStringLiteral("Copy results"), QStringLiteral("Save results…"),
-                              QStringLiteral("Save picture…")};
-    const QStringList keys{QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+S"), QStringLiteral("Ctrl+Shift+S")};
+                              QStringLiteral("Save picture…"), QStringLiteral("Set scale…")};
+    const QStringList keys{QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+S"), QStringLiteral("Ctrl+Shift+S"),
+                           QStringLiteral("Ctrl+L")};
     QPushButton* start = menu_->start_button();
     for (QWidget* widget : {menu_->right_column(), static_cast<QWidget*>(menu_->chart()),
                             static_cast<QWidget*>(start)}) {
@@ -387,7 +392,7 @@ void ChainEditingTest::contextMenuOnTheRightColumnAndTheHistogram()
         QTRY_VERIFY2(answer.seen, qPrintable(widget->objectName()));
         QCOMPARE(answer.texts, russian);
         QCOMPARE(answer.shortcuts, keys);
-        QCOMPARE(answer.shortcuts_shown, (QList<bool>{true, true, true}));
+        QCOMPARE(answer.shortcuts_shown, (QList<bool>{true, true, true, true}));
     }
     switch_to_english();
     MenuAnswerer answer;
@@ -479,7 +484,9 @@ void ChainEditingTest::saveResultsWritesTheCsvChosenInTheDialog()
                                              "95-процентный интервал коэффициента,"
                                              "\"Случайное расположение, центральные 95 %\","
                                              "\"p-значение (гипотеза случайного расположения, двусторонний тест)\",Вывод,"
-                                             "Средний шаг на снимке (пикс.),Разброс шагов на снимке (пикс.)")),
+                                             "Средний шаг на снимке (пикс.),Разброс шагов на снимке (пикс.),"
+                                             "Масштаб (пикс. снимка на единицу),Единица длины,"
+                                             "Средний шаг на снимке (в единицах),Разброс шагов на снимке (в единицах)")),
              qPrintable(rows[0]));
     // The values as the boxes show them, then the reading: one segment.
     const QString values = QStringLiteral(",%1,%2,%3,—,")
@@ -653,6 +660,41 @@ void ChainEditingTest::uploadShortcutOpensTheUploadDialog()
     QCOMPARE(state().catalogue().img_names().back(), path.toStdString());
     QVERIFY(state().chain().points().empty());
     QVERIFY(!visible_top_level<QMessageBox>());
+}
+
+// Ctrl+L, a line dragged over the canvas, its length typed in centimetres:
+// the photograph's scale, which the copied results carry.
+void ChainEditingTest::setScaleAsksTheLinesLengthAndUnit()
+{
+    click({100, 300});
+    click({300, 320});
+    const std::size_t points = state().chain().points().size();
+    press_keys(QKeySequence(Qt::CTRL | Qt::Key_L));
+    QVERIFY(state().scale_line().waiting());
+    bool answered = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QStringLiteral("scale_dialog"))
+            return;
+        poll.stop();
+        dialog->findChild<QDoubleSpinBox*>(QStringLiteral("known_length"))->setValue(4.0);
+        auto* unit = dialog->findChild<QComboBox*>(QStringLiteral("length_unit"));
+        unit->setCurrentIndex(1);  // centimetres
+        answered = true;
+        dialog->accept();
+    });
+    poll.start();
+    drag(canvas(), {200, 400}, {{400, 400}}, {600, 400});
+    QTRY_VERIFY(answered);
+    const std::optional<PhotoScale> scale = state().photo_scale();
+    QVERIFY(scale);
+    QCOMPARE(int(scale->unit), int(LengthUnit::cm));
+    QVERIFY(scale->pixels_per_unit > 0.0);
+    QCOMPARE(state().chain().points().size(), points);  // the line added no point
+    const QString copied = QString::fromStdString(results_text(chain_results(menu_->workspace()), false));
+    QVERIFY2(copied.contains(QStringLiteral("\nСредний шаг на снимке (см)\t")), qPrintable(copied));
 }
 
 QTEST_MAIN(ChainEditingTest)

@@ -206,7 +206,7 @@ TEST(ResultsCsv, OneRowPerPointWithItsPlaceInThePhotograph)
     const std::string values = "," + trimmed(rig.ui.variance) + "," + trimmed(rig.ui.mean) + "," +
                                trimmed(rig.ui.coef) + ",—,\"" + range_text(*figures.chance_band) + "\"," +
                                format_p_value(*figures.p_value, false, false) +
-                               ",Не отличить от случайного расположения,2.5000,2.0412";
+                               ",Не отличить от случайного расположения,2.5000,2.0412,,,,";
     // flower.jpg is 64 x 36 drawn at 1280 x 720: 20 canvas pixels to one of
     // the picture, pixel centres on pixel centres.
     EXPECT_EQ(rows, (std::vector<std::string>{
@@ -215,12 +215,41 @@ TEST(ResultsCsv, OneRowPerPointWithItsPlaceInThePhotograph)
                         "Коэф-т периодичности,95-процентный интервал коэффициента,"
                         "\"Случайное расположение, центральные 95 %\","
                         "\"p-значение (гипотеза случайного расположения, двусторонний тест)\",Вывод,"
-                        "Средний шаг на снимке (пикс.),Разброс шагов на снимке (пикс.)",
+                        "Средний шаг на снимке (пикс.),Разброс шагов на снимке (пикс.),"
+                        "Масштаб (пикс. снимка на единицу),Единица длины,Средний шаг на снимке (в единицах),"
+                        "Разброс шагов на снимке (в единицах)",
                         "pics/flower.jpg,4,1,4.53,4.53,1,50.0000,341" + values,
                         "pics/flower.jpg,4,2,6.03,6.53,2,0.0000,0" + values,
                         "pics/flower.jpg,4,3,6.03,6.53,3,100.0000,683" + values,
                         "pics/flower.jpg,4,4,9.03,10.53,,," + values,
                     }));
+}
+
+// With a scale set, the steps in its unit too, and the scale itself, in
+// both the copied table and the CSV.
+TEST(ResultsTable, AScaleGivesTheStepsInItsUnit)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig;
+    rig.click(100, 100);
+    rig.click(130, 140);
+    rig.click(190, 220);  // 2.5 and 5 photograph pixels
+    ChainResults results = chain_results(rig.workspace);
+    results.scale = PhotoScale{2.5, LengthUnit::mm};
+    const std::vector<std::string> lines = lines_of(results_text(results, false));
+    ASSERT_GT(lines.size(), 6u);
+    EXPECT_EQ(lines[2], "Средний шаг на снимке (пикс.)\t3.7500");
+    EXPECT_EQ(lines[3], "Разброс шагов на снимке (пикс.)\t1.2500");
+    EXPECT_EQ(lines[4], "Масштаб (пикс. снимка на мм)\t2.5000");
+    EXPECT_EQ(lines[5], "Средний шаг на снимке (мм)\t1.5000");
+    EXPECT_EQ(lines[6], "Разброс шагов на снимке (мм)\t0.5000");
+    results.scale = PhotoScale{0.25, LengthUnit::cm};
+    const std::vector<std::string> english = lines_of(results_text(results, true));
+    EXPECT_EQ(english[4], "Scale (photograph px per cm)\t0.2500");
+    EXPECT_EQ(english[5], "Mean step in the photograph (cm)\t15.0000");
+    const std::vector<std::string> rows = lines_of(results_csv(results, true).substr(3), "\r\n");
+    for (std::size_t row = 1; row < rows.size(); ++row)
+        EXPECT_TRUE(rows[row].ends_with(",3.7500,1.2500,0.2500,cm,15.0000,5.0000")) << rows[row];
 }
 
 // A photograph larger than the working copy: its points are given in the
@@ -256,14 +285,16 @@ TEST(ResultsCsv, BeforeACalculationAndWithoutPoints)
                        "Segment,Length on the canvas (px),Rescaled length,Variance,Mean,Periodicity coefficient,"
                        "95 % interval of the coefficient,\"Random placement, central 95 %\","
                        "p-value against random placement (two-sided),Reading,"
-                       "Mean step in the photograph (px),Spread of steps in the photograph (px)");
-    EXPECT_EQ(rows[1], "pics/flower.jpg,0,,,,,,,,,,,,,,,");
+                       "Mean step in the photograph (px),Spread of steps in the photograph (px),"
+                       "Scale (photograph px per unit),Unit of length,Mean step in the photograph (in units),"
+                       "Spread of steps in the photograph (in units)");
+    EXPECT_EQ(rows[1], "pics/flower.jpg,0,,,,,,,,,,,,,,,,,,,");
     rig.click(100, 100);
     rig.click(130, 140);
     rows = lines_of(results_csv(chain_results(rig.workspace), true).substr(3), "\r\n");
     // The step in the photograph is there before Start: it needs no straightening.
-    EXPECT_EQ(rows.at(1), "pics/flower.jpg,2,1,4.53,4.53,1,50.0000,,,,,,,,,2.5000,0.0000");
-    EXPECT_EQ(rows.at(2), "pics/flower.jpg,2,2,6.03,6.53,,,,,,,,,,,2.5000,0.0000");
+    EXPECT_EQ(rows.at(1), "pics/flower.jpg,2,1,4.53,4.53,1,50.0000,,,,,,,,,2.5000,0.0000,,,,");
+    EXPECT_EQ(rows.at(2), "pics/flower.jpg,2,2,6.03,6.53,,,,,,,,,,,2.5000,0.0000,,,,");
 }
 
 TEST(ResultsCsv, NamesWithCommasAndQuotesAreQuoted)
@@ -273,7 +304,7 @@ TEST(ResultsCsv, NamesWithCommasAndQuotesAreQuoted)
     ChainResults results = chain_results(rig.workspace);
     results.picture = "/home/ученик/снимки, осень/\"лист\".jpg";
     const auto rows = lines_of(results_csv(results, false).substr(3), "\r\n");
-    EXPECT_EQ(rows.at(1), "\"/home/ученик/снимки, осень/\"\"лист\"\".jpg\",0,,,,,,,,,,,,,,,");
+    EXPECT_EQ(rows.at(1), "\"/home/ученик/снимки, осень/\"\"лист\"\".jpg\",0,,,,,,,,,,,,,,,,,,,");
 }
 
 struct FieldCase {

@@ -55,6 +55,11 @@ public:
         error_details.push_back(failure.detail);
     }
     void set_busy(bool on) override { busy_changes.push_back(on); }
+    std::optional<KnownLength> ask_known_length(double line_pixels) override
+    {
+        asked_lines.push_back(line_pixels);
+        return next_length;
+    }
 
     std::string start_text, name_label, variance, mean, coef;
     std::vector<std::string> name_labels;  // every text the label was given
@@ -66,6 +71,8 @@ public:
     HistogramPlan last_plan;
     std::pair<int, int> page{1600, 900};
     std::optional<std::string> next_file;
+    std::optional<KnownLength> next_length;  // the answer to the scale's question
+    std::vector<double> asked_lines;         // every scale line asked about, in photograph pixels
     std::vector<std::string> errors;         // the messages
     std::vector<std::string> error_details;  // the detail of each
     std::vector<bool> busy_changes;  // every set_busy, in order
