@@ -108,6 +108,17 @@ std::size_t column_of(const std::vector<std::string>& header, bool x)
     return kNoColumn;
 }
 
+// The column naming the picture, in either language, or kNoColumn.
+std::size_t picture_column_of(const std::vector<std::string>& header)
+{
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const std::string_view name = trimmed(header[i]);
+        if (name == picture_column_header(true) || name == picture_column_header(false))
+            return i;
+    }
+    return kNoColumn;
+}
+
 std::string missing_column(bool x)
 {
     const PhotoColumnHeaders english = photo_column_headers(true);
@@ -153,24 +164,28 @@ std::optional<std::string> chain_problem(const std::vector<PointF>& points)
 MeasurementPoints read_measurement_points(std::string_view text)
 {
     MeasurementPoints read;
-    if (std::optional<std::string> problem = text_problem(text)) {
-        read.problem = std::move(*problem);
+    const auto refuse = [&read](MeasurementTrouble trouble, std::string problem) {
+        read.points.clear();
+        read.picture.clear();
+        read.trouble = trouble;
+        read.problem = std::move(problem);
         return read;
-    }
+    };
+    if (std::optional<std::string> problem = text_problem(text))
+        return refuse(MeasurementTrouble::not_text, std::move(*problem));
     CsvReader reader(without_byte_order_mark(text));
     std::vector<std::string> fields;
     bool header_found = false;
     while (!header_found && reader.next(fields))
         header_found = !blank_record(fields);
     if (!header_found) {
-        read.problem = reader.error().empty() ? "empty: no header row" : reader.error();
-        return read;
+        return reader.error().empty() ? refuse(MeasurementTrouble::no_point_columns, "empty: no header row")
+                                      : refuse(MeasurementTrouble::not_text, reader.error());
     }
     const std::size_t x_column = column_of(fields, true), y_column = column_of(fields, false);
-    if (x_column == kNoColumn || y_column == kNoColumn) {
-        read.problem = missing_column(x_column == kNoColumn);
-        return read;
-    }
+    if (x_column == kNoColumn || y_column == kNoColumn)
+        return refuse(MeasurementTrouble::no_point_columns, missing_column(x_column == kNoColumn));
+    const std::size_t picture_column = picture_column_of(fields);
 
     while (reader.next(fields)) {
         const auto cell = [&fields](std::size_t column) {
@@ -181,25 +196,20 @@ MeasurementPoints read_measurement_points(std::string_view text)
             continue;
         const std::optional<double> x = coordinate(x_cell), y = coordinate(y_cell);
         if (!x || !y) {
-            read.points.clear();
-            read.problem = line_prefix(reader.line()) + (x ? "y" : "x") + " is not a number: " +
-                           quoted_cell(x ? y_cell : x_cell);
-            return read;
+            return refuse(MeasurementTrouble::not_a_number, line_prefix(reader.line()) + (x ? "y" : "x") +
+                                                                " is not a number: " + quoted_cell(x ? y_cell : x_cell));
         }
-        if (read.points.size() == kMostMeasurementPoints) {
-            read.points.clear();
-            read.problem = "more than " + std::to_string(kMostMeasurementPoints) + " points";
-            return read;
-        }
+        if (read.points.size() == kMostMeasurementPoints)
+            return refuse(MeasurementTrouble::too_many_points,
+                          "more than " + std::to_string(kMostMeasurementPoints) + " points");
+        if (read.points.empty() && picture_column != kNoColumn)
+            read.picture = std::string(trimmed(cell(picture_column)));
         read.points.push_back({*x, *y});
     }
-    if (!reader.error().empty()) {
-        read.points.clear();
-        read.problem = reader.error();
-    } else if (std::optional<std::string> problem = chain_problem(read.points)) {
-        read.points.clear();
-        read.problem = std::move(*problem);
-    }
+    if (!reader.error().empty())
+        return refuse(MeasurementTrouble::not_text, reader.error());
+    if (std::optional<std::string> problem = chain_problem(read.points))
+        return refuse(MeasurementTrouble::no_chain, std::move(*problem));
     return read;
 }
 

@@ -15,10 +15,23 @@ namespace vantrel {
 constexpr std::size_t kMostMeasurementFileBytes = std::size_t{64} << 20;
 constexpr std::size_t kMostMeasurementPoints = 100'000;
 
+// What kind of trouble a file is in, for a message in the interface's
+// language (the problem itself says where, in English).
+enum class MeasurementTrouble {
+    none,
+    not_text,        // too large, NUL bytes, not UTF-8, or broken CSV quoting
+    no_point_columns,
+    not_a_number,
+    too_many_points,
+    no_chain,        // fewer than two points, or all at one place
+};
+
 // A chain read back from a file, or why there is none.
 struct MeasurementPoints {
     std::vector<PointF> points;  // in the photograph's pixels, in row order
+    std::string picture;         // the picture named on the first point's row; empty if none
     std::string problem;         // empty when the points make a chain
+    MeasurementTrouble trouble = MeasurementTrouble::none;
 };
 
 // The points of a CSV file such as "Сохранить результаты" writes

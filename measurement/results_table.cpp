@@ -106,6 +106,11 @@ PhotoColumnHeaders photo_column_headers(bool english)
     return {headers(english).photo_x, headers(english).photo_y};
 }
 
+std::string_view picture_column_header(bool english)
+{
+    return headers(english).picture;
+}
+
 PointF photo_pixels(PointF working, int working_width, int working_height, int file_width,
                     int file_height)
 {

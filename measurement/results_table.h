@@ -58,6 +58,8 @@ struct PhotoColumnHeaders {
     std::string_view y;
 };
 PhotoColumnHeaders photo_column_headers(bool english);
+// The header of the column naming the picture.
+std::string_view picture_column_header(bool english);
 
 // A CSV field, quoted when it holds a comma, a quote, a line break or
 // spaces at either end; quotes inside are doubled.

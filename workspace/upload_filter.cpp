@@ -23,7 +23,12 @@ std::string upload_filter(bool english)
             patterns += pattern;
         }
     }
-    return std::string(english ? "Pictures (" : "Изображения (") + patterns.substr(1) + ");;" +
+    const std::string pictures = patterns.substr(1);
+    const std::string measurements = "*.csv *.CSV";
+    // Both at first: a saved measurement opens its photograph with its chain.
+    return std::string(english ? "Pictures and measurements (" : "Изображения и измерения (") + pictures + " " +
+           measurements + ");;" + (english ? "Pictures (" : "Изображения (") + pictures + ");;" +
+           (english ? "Saved measurements (" : "Сохранённые измерения (") + measurements + ");;" +
            (english ? "All files (*)" : "Все файлы (*)");
 }
 

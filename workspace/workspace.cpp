@@ -147,6 +147,7 @@ void Workspace::first_entry_setup()
         auto [name, working] = std::move(*start_picture_);
         start_picture_.reset();
         show_picture(name, std::move(working));
+        restore_pending_chain();
         return;
     }
     load_img(std::string(kDefaultPicture));

@@ -119,6 +119,13 @@ public:
     // moves to the picture shown, and the first entry into the workspace shows
     // it in place of the default picture.
     void open_pictures(const std::vector<std::string>& paths, PictureArrival arrival);
+    // A measurement saved before (its CSV file): its photograph is looked for
+    // as saved, beside the file, then in the catalogue, and asked for if it
+    // is nowhere; once shown, the chain is put back on it as an ordinary,
+    // editable chain. A file that holds no measurement gets a message and
+    // changes nothing. Uploads, drops and the command line come here for a
+    // CSV file.
+    void open_measurement(const std::string& path, PictureArrival arrival);
     // Where pictures are decoded and the coefficient's reading is worked
     // out; inline until the page gives another.
     void set_decode_executor(std::shared_ptr<DecodeExecutor> executor);
@@ -224,6 +231,8 @@ public:
 
 private:
     void reset_workspace();
+    // The chain of a reopened measurement, once its picture is shown.
+    void restore_pending_chain();
     // Gives up a scale line being drawn, taking it off the canvas.
     void abandon_scale_line();
     // A clicked point appended, or put into the nearest segment.
@@ -301,6 +310,12 @@ private:
     SharpView sharp_;
     MarkerNumbers marker_numbers_;
     ScaleLine scale_line_;
+    // A reopened measurement's points (photograph pixels) waiting for their picture.
+    struct PendingChain {
+        std::string picture;
+        std::vector<PointF> points;
+    };
+    std::optional<PendingChain> pending_chain_;
     ItemId scale_item_ = 0;  // the line being drawn, on the canvas
     PictureOpener opener_;
     std::shared_ptr<DecodeExecutor> executor_ = std::make_shared<InlineExecutor>();

@@ -10,6 +10,7 @@
 #include "pictures/picture_io.h"
 #include "pictures/quarter_turns.h"
 #include "workspace/picture_failure_text.h"
+#include "workspace/measurement_reopen.h"
 #include "workspace/workspace.h"
 
 namespace vantrel {
@@ -44,8 +45,12 @@ void Workspace::load_img(const std::optional<std::string>& name)
         show_picture(*name, std::make_shared<const Picture>(decode_working_copy(*name)));
         return;
     }
-    if (const std::optional<std::string> chosen = ui_.choose_picture_file())
-        open_picture(*chosen, PictureArrival::upload);
+    if (const std::optional<std::string> chosen = ui_.choose_picture_file()) {
+        if (is_measurement_file(*chosen))
+            open_measurement(*chosen, PictureArrival::upload);
+        else
+            open_picture(*chosen, PictureArrival::upload);
+    }
 }
 
 void Workspace::image_next(int x)
@@ -99,6 +104,13 @@ void Workspace::open_pictures(const std::vector<std::string>& paths, PictureArri
 {
     if (paths.empty())
         return;
+    // A measurement among them: it is what was meant, with its own picture.
+    for (const std::string& path : paths) {
+        if (is_measurement_file(path)) {
+            open_measurement(path, arrival);
+            return;
+        }
+    }
     // Each file is looked at in the decode job: nothing here can block on
     // a slow disk (a dead network mount), and a file refused is listed with
     // those that fail to decode.
@@ -120,6 +132,7 @@ void Workspace::apply_opened_picture()
     }
     OpenedFile& file = opened->files.at(0);
     if (file.failed()) {
+        pending_chain_.reset();
         ui_.report_error(picture_failure(file.failure, file.path));
         return;
     }
@@ -128,6 +141,7 @@ void Workspace::apply_opened_picture()
         // A new photograph starts a new chain, as a step through the catalogue does.
         catalogue_.add(file.path);
         reset_to(std::pair{file.path, std::move(file.working)});
+        restore_pending_chain();
         break;
     case PictureArrival::catalogue_step:
         reset_to(std::pair{file.path, std::move(file.working)});
@@ -160,6 +174,9 @@ void Workspace::apply_opened_batch(OpenedPicture& opened)
         if (opened.arrival == PictureArrival::command_line)
             start_picture_.emplace(file.path, file.working);
         reset_to(std::pair{file.path, std::move(file.working)});
+        restore_pending_chain();
+    } else {
+        pending_chain_.reset();
     }
     if (!failures.message.empty())
         ui_.report_error(failures);

@@ -38,6 +38,18 @@ TEST_P(MeasurementFile, GivesThePointsOrWhyNot)
     const MeasurementPoints read = read_measurement_points(c.text);
     EXPECT_EQ(read.problem, c.problem);
     EXPECT_EQ(read.points, c.points);
+    // The kind of trouble, for the message the workspace gives.
+    const auto starts = [&c](const char* prefix) { return c.problem.rfind(prefix, 0) == 0; };
+    const bool number = c.problem.find(" is not a number") != std::string::npos;
+    const MeasurementTrouble expected =
+        c.problem.empty()                                   ? MeasurementTrouble::none
+        : starts("empty") || starts("no point columns")    ? MeasurementTrouble::no_point_columns
+        : number                                            ? MeasurementTrouble::not_a_number
+        : starts("no points") || starts("only 1") || starts("all points") ? MeasurementTrouble::no_chain
+                                                            : MeasurementTrouble::not_text;
+    EXPECT_EQ(read.trouble, expected);
+    if (!c.problem.empty())
+        EXPECT_EQ(read.picture, "");
 }
 
 const FileCase kFileCases[] = {
@@ -133,6 +145,7 @@ TEST(MeasurementFile, ReadsTheProgramsOwnFiles)
     for (bool english : {true, false}) {
         const MeasurementPoints read = read_measurement_points(results_csv(results, english));
         EXPECT_EQ(read.problem, "") << (english ? "English" : "Russian");
+        EXPECT_EQ(read.picture, results.picture);
         ASSERT_EQ(read.points.size(), results.photo_points.size());
         // Half a hundredth, and the rounding of that difference.
         constexpr double kSaved = 0.005 + 1e-12;
@@ -157,6 +170,7 @@ TEST(MeasurementFile, TakesAtMostTheMostPoints)
               kMostMeasurementPoints);
     const MeasurementPoints over = read_measurement_points(rows_of_points(kMostMeasurementPoints + 1));
     EXPECT_EQ(over.problem, "more than 100000 points");
+    EXPECT_EQ(over.trouble, MeasurementTrouble::too_many_points);
     EXPECT_TRUE(over.points.empty());
 }
 

@@ -1,5 +1,5 @@
 // The upload dialog offers the picture formats the desktop entry names,
-// in either case, with every file last.
+// in either case, and saved measurements, with every file last.
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,14 @@ bool offers(const std::string& filter, const std::string& ending)
 TEST(UploadFilter, OffersTheDesktopEntrysFormatsThenEveryFile)
 {
     const std::string russian = upload_filter(false), english = upload_filter(true);
-    EXPECT_EQ(russian.rfind("Изображения (", 0), 0u);
-    EXPECT_EQ(english.rfind("Pictures (", 0), 0u);
+    EXPECT_EQ(russian.rfind("Изображения и измерения (", 0), 0u);
+    EXPECT_EQ(english.rfind("Pictures and measurements (", 0), 0u);
+    // Saved measurements (CSV) in the first entry and in one of their own.
+    const std::string first = english.substr(0, english.find(";;"));
+    EXPECT_TRUE(offers(first, "csv") && offers(first, "CSV") && offers(first, "jpg")) << first;
+    EXPECT_NE(english.find(";;Saved measurements (*.csv *.CSV);;"), std::string::npos) << english;
+    EXPECT_NE(russian.find(";;Сохранённые измерения (*.csv *.CSV);;"), std::string::npos) << russian;
+    EXPECT_NE(english.find(";;Pictures (*.jpg "), std::string::npos) << english;
     const std::string all_ru = ";;Все файлы (*)", all_en = ";;All files (*)";
     EXPECT_EQ(russian.substr(russian.size() - all_ru.size()), all_ru);
     EXPECT_EQ(english.substr(english.size() - all_en.size()), all_en);
