@@ -10,8 +10,8 @@ std::vector<std::string> picture_caption(const ChainResults& results, bool engli
 {
     const auto number = [english](double value) { return format_number(value, 4, !english, true); };
     std::vector<std::string> lines;
-    lines.push_back(results.picture + " · " + date + " · " + (english ? "points: " : "точек: ") +
-                    std::to_string(results.photo_points.size()));
+    lines.push_back(results.picture + (results.student.empty() ? "" : " · " + results.student) + " · " + date +
+                    " · " + (english ? "points: " : "точек: ") + std::to_string(results.photo_points.size()));
     if (results.values) {
         lines.push_back(english ? "Variance " + number(results.values->variance) + " · mean " +
                                       number(results.values->mean) + " · periodicity coefficient " +

@@ -28,6 +28,7 @@ struct Headers {
     const char* unit;
     const char* scaled_mean;
     const char* scaled_spread;
+    const char* student;
 };
 
 constexpr Headers kRussian{
@@ -35,13 +36,13 @@ constexpr Headers kRussian{
     "Длина на холсте (пикс.)", "Длина после масштабирования", "Точка", "x на снимке (пикс.)",
     "y на снимке (пикс.)", "Средний шаг на снимке (пикс.)", "Разброс шагов на снимке (пикс.)",
     "Масштаб (пикс. снимка на единицу)", "Единица длины", "Средний шаг на снимке (в единицах)",
-    "Разброс шагов на снимке (в единицах)"};
+    "Разброс шагов на снимке (в единицах)", "Ученик"};
 constexpr Headers kEnglish{
     "Picture", "Number of points", "Variance", "Mean", "Periodicity coefficient", "Segment",
     "Length on the canvas (px)", "Rescaled length", "Point", "x in the photograph (px)",
     "y in the photograph (px)", "Mean step in the photograph (px)",
     "Spread of steps in the photograph (px)", "Scale (photograph px per unit)", "Unit of length",
-    "Mean step in the photograph (in units)", "Spread of steps in the photograph (in units)"};
+    "Mean step in the photograph (in units)", "Spread of steps in the photograph (in units)", "Student"};
 
 const Headers& headers(bool english)
 {
@@ -128,6 +129,8 @@ std::string results_text(const ChainResults& results, bool english)
         append_row(out, cells, '\t', "\n", &tsv_cell);
     };
     row({h.picture, results.picture});
+    if (!results.student.empty())
+        row({h.student, results.student});
     row({h.points, std::to_string(results.photo_points.size())});
     if (results.values) {
         row({h.variance, value_text(results.values->variance)});
@@ -195,7 +198,7 @@ std::string results_csv(const ChainResults& results, bool english)
         results.reading ? reading_rows(*results.reading, english) : std::vector<ReadingRow>(labels.size());
     row({h.picture, h.points, h.point, h.photo_x, h.photo_y, h.segment, h.length, h.rescaled,
          h.variance, h.mean, h.coef, labels[0].label, labels[1].label, labels[2].label, labels[3].label,
-         h.photo_mean, h.photo_spread, h.scale, h.unit, h.scaled_mean, h.scaled_spread});
+         h.photo_mean, h.photo_spread, h.scale, h.unit, h.scaled_mean, h.scaled_spread, h.student});
 
     const std::size_t n = results.photo_points.size();
     const std::string count = std::to_string(n);
@@ -222,7 +225,7 @@ std::string results_csv(const ChainResults& results, bool english)
     if (n == 0)  // still says which picture and that nothing was measured
         row({results.picture, count, "", "", "", "", "", "", variance, mean, coef, reading[0].value,
              reading[1].value, reading[2].value, reading[3].value, photo_mean, photo_spread, scale, unit,
-             scaled_mean, scaled_spread});
+             scaled_mean, scaled_spread, results.student});
     for (std::size_t i = 0; i < n; ++i) {
         const PointF& p = results.photo_points[i];
         std::string segment, length, rescaled;
@@ -235,7 +238,7 @@ std::string results_csv(const ChainResults& results, bool english)
         row({results.picture, count, std::to_string(i + 1), fixed_decimal(p.x, 2),
              fixed_decimal(p.y, 2), segment, length, rescaled, variance, mean, coef, reading[0].value,
              reading[1].value, reading[2].value, reading[3].value, photo_mean, photo_spread, scale, unit,
-             scaled_mean, scaled_spread});
+             scaled_mean, scaled_spread, results.student});
     }
     return out;
 }

@@ -16,6 +16,7 @@ namespace vantrel {
 // a CSV file.
 struct ChainResults {
     std::string picture;                       // the name the label shows
+    std::string student;                       // who measured, when given
     std::vector<PointF> photo_points;          // the points in the photograph's own pixels
     std::vector<double> lengths;               // canvas pixels, between the points as clicked
     std::optional<std::vector<double>> rescaled;  // whole numbers, once calculated
@@ -31,7 +32,7 @@ struct ChainResults {
 };
 
 // Tab-separated rows, headers in the interface's language: the picture,
-// the number of points, the three values (once calculated), the mean step
+// who measured (when given), the number of points, the three values (once calculated), the mean step
 // and its spread in the photograph's pixels (from one segment on; with a
 // scale set, the scale and both again in its unit), the
 // reading's four rows (interval, chance band, p-value, reading; once

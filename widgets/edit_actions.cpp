@@ -12,6 +12,7 @@
 
 #include "widgets/histogram_chart.h"
 #include "measurement/picture_caption.h"
+#include "measurement/results_file_name.h"
 #include "workspace/chain_results.h"
 #include "widgets/error_report.h"
 #include "widgets/canvas_view.h"
@@ -130,13 +131,15 @@ void EditActions::save_picture()
         save_picture_to(path);
 }
 
-// The photograph's own name with an ending that says what the file holds,
-// so that saving can't overwrite the photograph by accident.
+// The photograph's own name, who measured and the date, with an ending
+// that says what the file holds, so that saving can't overwrite the
+// photograph by accident and a class's files don't overwrite each other.
 QString EditActions::suggested_name(const QString& ending) const
 {
-    const auto& name = page_.workspace().picture().img_name();
-    const QString base = name ? QFileInfo(QString::fromStdString(*name)).completeBaseName() : QString();
-    return (base.isEmpty() ? QStringLiteral("vantrel") : base) + ending;
+    const Workspace& workspace = page_.workspace();
+    const std::string date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    return QString::fromStdString(suggested_file_name(workspace.picture().img_name().value_or(std::string()),
+                                                      workspace.student(), date, ending.toStdString()));
 }
 
 QString EditActions::choose_file(const QString& title, const QString& filter, const QString& suffix,

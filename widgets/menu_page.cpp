@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -194,6 +195,16 @@ void MenuPage::build_right_column()
     style_button(menu_button, workspace_font(), 15, 2);
     connect(menu_button, &QPushButton::clicked, this, &MenuPage::menu);
     menu_layout->addWidget(menu_button);
+    // Who measures: optional, beside Menu so that the column grows no taller.
+    student_ = new QLineEdit(menu_row);
+    student_->setObjectName(QStringLiteral("student"));
+    student_->setFont(workspace_font());
+    student_->setMaxLength(80);
+    student_->setFixedWidth(QFontMetrics(workspace_font()).horizontalAdvance(QLatin1Char('0')) * 11);
+    connect(student_, &QLineEdit::textChanged, this,
+            [this](const QString& name) { workspace_->set_student(name.trimmed().toStdString()); });
+    menu_layout->addWidget(student_);
+    show_student_texts(english());
     rows->addWidget(menu_row, 1, Qt::AlignCenter);
     captions_.add(menu_button, QStringLiteral("Меню"), QStringLiteral("Menu"));
 
@@ -331,6 +342,15 @@ void MenuPage::handle(Handler&& handler)
     show_state();
 }
 
+void MenuPage::show_student_texts(bool english)
+{
+    const QString label = english ? QStringLiteral("Student") : QStringLiteral("Ученик");
+    student_->setPlaceholderText(label);
+    student_->setAccessibleName(label);
+    student_->setToolTip(english ? QStringLiteral("Who measures: the name goes into the saved and copied results")
+                                 : QStringLiteral("Кто измеряет: имя попадёт в сохранённые и скопированные результаты"));
+}
+
 void MenuPage::show_value_tips(bool english)
 {
     variance_box_->setToolTip(QString::fromStdString(value_tip(ValueBox::variance, english)));
@@ -390,6 +410,7 @@ void MenuPage::lang()
     view_actions_->set_language(english);
     show_guide(english);
     show_value_tips(english);
+    show_student_texts(english);
     point_count_->show_count(
         canvas_status(workspace_->chain(), workspace_->view().zoomed(), workspace_->zoom_percent(), english));
 }

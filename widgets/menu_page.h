@@ -13,6 +13,7 @@
 
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSlider;
 
@@ -57,6 +58,7 @@ public:
     PointCountLabel* point_count() const { return point_count_; }
     QPushButton* previous_button() const { return previous_button_; }
     GuideLabel* guide() const { return guide_; }
+    QLineEdit* student_field() const { return student_; }
     QPushButton* next_button() const { return next_button_; }
     int ticks_run() const { return ticks_run_; }
     QWidget* right_column() const { return right_column_; }
@@ -117,6 +119,7 @@ private:
     void show_guide(bool english);
     // What each value box measures, and in which unit.
     void show_value_tips(bool english);
+    void show_student_texts(bool english);
 
     void image_previous();
     void image_following();
@@ -136,6 +139,7 @@ private:
     SizedFrame* left_column_ = nullptr;
     QWidget* right_column_ = nullptr;
     GuideLabel* guide_ = nullptr;
+    QLineEdit* student_ = nullptr;
     EditActions* edit_actions_ = nullptr;
     ViewActions* view_actions_ = nullptr;
     CanvasView* canvas_view_ = nullptr;

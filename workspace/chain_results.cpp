@@ -17,6 +17,7 @@ ChainResults chain_results(const Workspace& workspace)
     // themselves, afterwards those the rescaled ones were made from.
     results.lengths = segment_lengths(chain.points());
     results.scale = workspace.photo_scale();
+    results.student = workspace.student();
     if (chain.lengths_rescaled() && !workspace.animation().animation_state()) {
         results.rescaled = chain.lengths();
         results.values = ChainResults::Values{found.std() * found.std(), found.mean(), found.coef()};

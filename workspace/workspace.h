@@ -218,6 +218,11 @@ public:
     const ScaleLine& scale_line() const { return scale_line_; }
     // The scale of the picture shown, once set on it.
     std::optional<PhotoScale> photo_scale() const;
+
+    // Who is measuring, as typed on the workspace (may be empty): it goes
+    // with every result that leaves the program, until it is changed.
+    void set_student(std::string name) { student_ = std::move(name); }
+    const std::string& student() const { return student_; }
     bool dragging() const { return gesture_.dragging(); }
 
     // Animation and demonstration handlers.
@@ -316,6 +321,7 @@ private:
         std::vector<PointF> points;
     };
     std::optional<PendingChain> pending_chain_;
+    std::string student_;
     ItemId scale_item_ = 0;  // the line being drawn, on the canvas
     PictureOpener opener_;
     std::shared_ptr<DecodeExecutor> executor_ = std::make_shared<InlineExecutor>();

@@ -54,6 +54,13 @@ TEST(PictureCaption, BeforeStartHasNoValuesOrReading)
     EXPECT_EQ(picture_caption(results, false, "d"), std::vector<std::string>{"pics/flower.jpg · d · точек: 0"});
 }
 
+TEST(PictureCaption, NamesWhoMeasured)
+{
+    ChainResults results = measured();
+    results.student = "Анна";
+    EXPECT_EQ(picture_caption(results, false, "16.12.2026").front(), "pics/flower.jpg · Анна · 16.12.2026 · точек: 4");
+}
+
 TEST(PictureCaption, AScaleAddsTheStepsInItsUnit)
 {
     ChainResults results = measured();

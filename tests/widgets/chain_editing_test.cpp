@@ -486,7 +486,8 @@ void ChainEditingTest::saveResultsWritesTheCsvChosenInTheDialog()
                                              "\"p-значение (гипотеза случайного расположения, двусторонний тест)\",Вывод,"
                                              "Средний шаг на снимке (пикс.),Разброс шагов на снимке (пикс.),"
                                              "Масштаб (пикс. снимка на единицу),Единица длины,"
-                                             "Средний шаг на снимке (в единицах),Разброс шагов на снимке (в единицах)")),
+                                             "Средний шаг на снимке (в единицах),Разброс шагов на снимке (в единицах),"
+                                             "Ученик")),
              qPrintable(rows[0]));
     // The values as the boxes show them, then the reading: one segment.
     const QString values = QStringLiteral(",%1,%2,%3,—,")

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QLineEdit>
 #include <QtTest>
 #include <vector>
 
@@ -342,6 +343,7 @@ private slots:
         const std::vector<QWidget*> expected{
             menu.canvas_view(),
             caption_button(menu.captions(), QStringLiteral("Меню")),
+            menu.student_field(),
             menu.speed_slider(),
             menu.previous_button(),
             menu.next_button(),
@@ -350,7 +352,7 @@ private slots:
             caption_button(menu.captions(), QStringLiteral("Очистить")),
             caption_button(menu.captions(), QStringLiteral("Демонстрация"))};
         QCOMPARE(round, expected);
-        // The right column, top to bottom (the selector row left to right).
+        // The right column, top to bottom (the Menu and selector rows left to right).
         for (std::size_t i = 2; i < round.size(); ++i) {
             const QPoint a = round[i - 1]->mapTo(&app, QPoint(0, 0));
             const QPoint b = round[i]->mapTo(&app, QPoint(0, 0));

@@ -182,6 +182,22 @@ TEST(ResultsText, AChainOfOnePointShowsNotANumber)
     EXPECT_NE(text.find("\n95-процентный интервал коэффициента\t—\n"), std::string::npos) << text;
 }
 
+// Who measured: a row of its own after the picture, and the CSV's last column.
+TEST(ResultsText, NameWhoMeasured)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig;
+    click_chain(rig);
+    ChainResults results = chain_results(rig.workspace);
+    EXPECT_EQ(lines_of(results_text(results, false)).at(1), "Число точек\t4") << "no row without a name";
+    results.student = "Анна, 7 \"Б\"";
+    EXPECT_EQ(lines_of(results_text(results, false)).at(1), "Ученик\tАнна, 7 \"Б\"");
+    EXPECT_EQ(lines_of(results_text(results, true)).at(1), "Student\tАнна, 7 \"Б\"");
+    const std::vector<std::string> rows = lines_of(results_csv(results, true).substr(3), "\r\n");
+    for (std::size_t row = 1; row < rows.size(); ++row)
+        EXPECT_TRUE(rows[row].ends_with(",\"Анна, 7 \"\"Б\"\"\"")) << rows[row];
+}
+
 TEST(ResultsText, TabsAndLineBreaksInTheNameCannotBreakTheTable)
 {
     ScratchDataDir data;
@@ -206,7 +222,7 @@ TEST(ResultsCsv, OneRowPerPointWithItsPlaceInThePhotograph)
     const std::string values = "," + trimmed(rig.ui.variance) + "," + trimmed(rig.ui.mean) + "," +
                                trimmed(rig.ui.coef) + ",—,\"" + range_text(*figures.chance_band) + "\"," +
                                format_p_value(*figures.p_value, false, false) +
-                               ",Не отличить от случайного расположения,2.5000,2.0412,,,,";
+                               ",Не отличить от случайного расположения,2.5000,2.0412,,,,,";
     // flower.jpg is 64 x 36 drawn at 1280 x 720: 20 canvas pixels to one of
     // the picture, pixel centres on pixel centres.
     EXPECT_EQ(rows, (std::vector<std::string>{
@@ -217,7 +233,7 @@ TEST(ResultsCsv, OneRowPerPointWithItsPlaceInThePhotograph)
                         "\"p-значение (гипотеза случайного расположения, двусторонний тест)\",Вывод,"
                         "Средний шаг на снимке (пикс.),Разброс шагов на снимке (пикс.),"
                         "Масштаб (пикс. снимка на единицу),Единица длины,Средний шаг на снимке (в единицах),"
-                        "Разброс шагов на снимке (в единицах)",
+                        "Разброс шагов на снимке (в единицах),Ученик",
                         "pics/flower.jpg,4,1,4.53,4.53,1,50.0000,341" + values,
                         "pics/flower.jpg,4,2,6.03,6.53,2,0.0000,0" + values,
                         "pics/flower.jpg,4,3,6.03,6.53,3,100.0000,683" + values,
@@ -249,7 +265,7 @@ TEST(ResultsTable, AScaleGivesTheStepsInItsUnit)
     EXPECT_EQ(english[5], "Mean step in the photograph (cm)\t15.0000");
     const std::vector<std::string> rows = lines_of(results_csv(results, true).substr(3), "\r\n");
     for (std::size_t row = 1; row < rows.size(); ++row)
-        EXPECT_TRUE(rows[row].ends_with(",3.7500,1.2500,0.2500,cm,15.0000,5.0000")) << rows[row];
+        EXPECT_TRUE(rows[row].ends_with(",3.7500,1.2500,0.2500,cm,15.0000,5.0000,")) << rows[row];
 }
 
 // A photograph larger than the working copy: its points are given in the
@@ -287,14 +303,14 @@ TEST(ResultsCsv, BeforeACalculationAndWithoutPoints)
                        "p-value against random placement (two-sided),Reading,"
                        "Mean step in the photograph (px),Spread of steps in the photograph (px),"
                        "Scale (photograph px per unit),Unit of length,Mean step in the photograph (in units),"
-                       "Spread of steps in the photograph (in units)");
-    EXPECT_EQ(rows[1], "pics/flower.jpg,0,,,,,,,,,,,,,,,,,,,");
+                       "Spread of steps in the photograph (in units),Student");
+    EXPECT_EQ(rows[1], "pics/flower.jpg,0,,,,,,,,,,,,,,,,,,,,");
     rig.click(100, 100);
     rig.click(130, 140);
     rows = lines_of(results_csv(chain_results(rig.workspace), true).substr(3), "\r\n");
     // The step in the photograph is there before Start: it needs no straightening.
-    EXPECT_EQ(rows.at(1), "pics/flower.jpg,2,1,4.53,4.53,1,50.0000,,,,,,,,,2.5000,0.0000,,,,");
-    EXPECT_EQ(rows.at(2), "pics/flower.jpg,2,2,6.03,6.53,,,,,,,,,,,2.5000,0.0000,,,,");
+    EXPECT_EQ(rows.at(1), "pics/flower.jpg,2,1,4.53,4.53,1,50.0000,,,,,,,,,2.5000,0.0000,,,,,");
+    EXPECT_EQ(rows.at(2), "pics/flower.jpg,2,2,6.03,6.53,,,,,,,,,,,2.5000,0.0000,,,,,");
 }
 
 TEST(ResultsCsv, NamesWithCommasAndQuotesAreQuoted)
@@ -304,7 +320,7 @@ TEST(ResultsCsv, NamesWithCommasAndQuotesAreQuoted)
     ChainResults results = chain_results(rig.workspace);
     results.picture = "/home/ученик/снимки, осень/\"лист\".jpg";
     const auto rows = lines_of(results_csv(results, false).substr(3), "\r\n");
-    EXPECT_EQ(rows.at(1), "\"/home/ученик/снимки, осень/\"\"лист\"\".jpg\",0,,,,,,,,,,,,,,,,,,,");
+    EXPECT_EQ(rows.at(1), "\"/home/ученик/снимки, осень/\"\"лист\"\".jpg\",0,,,,,,,,,,,,,,,,,,,,");
 }
 
 struct FieldCase {

@@ -1,0 +1,45 @@
+#include "measurement/results_file_name.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace vantrel {
+
+namespace {
+
+std::string file_safe(const std::string& text)
+{
+    std::string safe;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool forbidden = byte < 0x20 || byte == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+        safe += forbidden ? '_' : c;
+    }
+    return safe;
+}
+
+std::string trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+std::string suggested_file_name(const std::string& picture, const std::string& student, const std::string& date,
+                                const std::string& ending)
+{
+    std::string base = std::filesystem::path(picture).stem().string();
+    if (base.empty())
+        base = "vantrel";
+    std::string name = file_safe(base);
+    if (const std::string who = trimmed(student); !who.empty())
+        name += "-" + file_safe(who);
+    if (!date.empty())
+        name += "-" + file_safe(date);
+    return name + ending;
+}
+
+}  // namespace vantrel
