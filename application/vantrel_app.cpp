@@ -1,5 +1,6 @@
 #include "application/vantrel_app.h"
 
+#include <QCloseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <utility>
@@ -83,6 +84,17 @@ void VantrelApp::show_frame(const QString& page_name)
             other->set_on_top(false);
         }
     }
+}
+
+void VantrelApp::closeEvent(QCloseEvent* event)
+{
+    for (const auto& [name, page] : frames) {
+        if (!page->may_close()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
 }
 
 Page* VantrelApp::current_page() const

@@ -41,6 +41,11 @@ public:
     KeyboardActions& keyboard_actions() override { return *keyboard_actions_; }
     const std::vector<std::filesystem::path>& start_pictures() const override { return options_.pictures; }
 
+protected:
+    // Every page may keep the window open (the workspace asks about
+    // measurements not exported yet).
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     ProgramOptions options_;
     SessionFlags session_;

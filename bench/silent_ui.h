@@ -24,6 +24,7 @@ public:
     void maximise_window() override {}
     std::optional<std::string> choose_picture_file() override { return std::nullopt; }
     std::optional<KnownLength> ask_known_length(double) override { return std::nullopt; }
+    LocalTime local_time() const override { return {}; }
     void report_error(const FailureText&) override {}
     void set_busy(bool) override {}
 

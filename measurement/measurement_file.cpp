@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "measurement/csv_records.h"
+#include "measurement/result_headers.h"
 #include "measurement/results_table.h"
 
 namespace vantrel {
@@ -119,6 +120,17 @@ std::size_t picture_column_of(const std::vector<std::string>& header)
     return kNoColumn;
 }
 
+// The column whose header is `header` in either language, or kNoColumn.
+std::size_t named_column(const std::vector<std::string>& header, const char* ResultHeaders::*which)
+{
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const std::string_view name = trimmed(header[i]);
+        if (name == result_headers(true).*which || name == result_headers(false).*which)
+            return i;
+    }
+    return kNoColumn;
+}
+
 std::string missing_column(bool x)
 {
     const PhotoColumnHeaders english = photo_column_headers(true);
@@ -138,6 +150,21 @@ std::optional<double> coordinate(std::string_view cell)
         !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+// The scale a saved row gives: its pixels per unit and the unit's name in
+// either language.
+std::optional<PhotoScale> saved_scale(std::string_view pixels_cell, std::string_view unit_cell)
+{
+    const std::optional<double> pixels = coordinate(pixels_cell);
+    if (!pixels || *pixels <= 0.0)
+        return std::nullopt;
+    const std::string_view unit = trimmed(unit_cell);
+    for (const LengthUnit known : {LengthUnit::mm, LengthUnit::cm}) {
+        if (unit == unit_name(known, true) || unit == unit_name(known, false))
+            return PhotoScale{*pixels, known};
+    }
+    return std::nullopt;
 }
 
 std::string line_prefix(std::size_t line)
@@ -167,6 +194,7 @@ MeasurementPoints read_measurement_points(std::string_view text)
     const auto refuse = [&read](MeasurementTrouble trouble, std::string problem) {
         read.points.clear();
         read.picture.clear();
+        read.scale.reset();
         read.trouble = trouble;
         read.problem = std::move(problem);
         return read;
@@ -186,6 +214,8 @@ MeasurementPoints read_measurement_points(std::string_view text)
     if (x_column == kNoColumn || y_column == kNoColumn)
         return refuse(MeasurementTrouble::no_point_columns, missing_column(x_column == kNoColumn));
     const std::size_t picture_column = picture_column_of(fields);
+    const std::size_t scale_column = named_column(fields, &ResultHeaders::scale);
+    const std::size_t unit_column = named_column(fields, &ResultHeaders::unit);
 
     while (reader.next(fields)) {
         const auto cell = [&fields](std::size_t column) {
@@ -204,6 +234,8 @@ MeasurementPoints read_measurement_points(std::string_view text)
                           "more than " + std::to_string(kMostMeasurementPoints) + " points");
         if (read.points.empty() && picture_column != kNoColumn)
             read.picture = std::string(trimmed(cell(picture_column)));
+        if (read.points.empty() && scale_column != kNoColumn && unit_column != kNoColumn)
+            read.scale = saved_scale(cell(scale_column), cell(unit_column));
         read.points.push_back({*x, *y});
     }
     if (!reader.error().empty())

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "measurement/photo_scale.h"
 #include "measurement/point.h"
 
 namespace vantrel {
@@ -30,6 +32,9 @@ enum class MeasurementTrouble {
 struct MeasurementPoints {
     std::vector<PointF> points;  // in the photograph's pixels, in row order
     std::string picture;         // the picture named on the first point's row; empty if none
+    // The photograph's scale given on the first point's row, when it gives
+    // a positive number of pixels per unit and a unit the program knows.
+    std::optional<PhotoScale> scale;
     std::string problem;         // empty when the points make a chain
     MeasurementTrouble trouble = MeasurementTrouble::none;
 };

@@ -49,12 +49,15 @@ std::string interval_text(const CoefficientFigures& figures, bool english)
     std::string text = "P = " + prose(figures.coef, 2, english);
     if (!figures.interval)
         return text;
-    const Range& r = *figures.interval;
-    const std::string low = prose(r.low, 2, english), high = prose(r.high, 2, english);
-    if (r.low < 0.0 || r.high < 0.0)
-        return text + (english ? " (95 %: from " + low + " to " + high + ")"
-                               : " (95 %: от " + low + " до " + high + ")");
-    return text + " (95 %: " + low + "–" + high + ")";
+    return text + " (95 %: " + range_text(*figures.interval, english) + ")";
+}
+
+std::string range_text(const Range& range, bool english)
+{
+    const std::string low = prose(range.low, 2, english), high = prose(range.high, 2, english);
+    if (range.low < 0.0 || range.high < 0.0)
+        return english ? "from " + low + " to " + high : "от " + low + " до " + high;
+    return low + "–" + high;
 }
 
 std::string reading_headline(const CoefficientFigures& figures, bool english)

@@ -33,6 +33,9 @@ std::string photo_steps_text(const PhotoSteps& steps, bool english);
 // segments there is no interval, and the coefficient stands alone; a
 // negative end reads "from … to …" rather than a dash between minus signs.
 std::string interval_text(const CoefficientFigures& figures, bool english);
+// The interval's ends alone, as interval_text writes them: «0,77–0,95»,
+// «от −1,73 до −0,50».
+std::string range_text(const Range& range, bool english);
 
 // The reading in a fourteen-year-old's words (the p-value is left to the
 // tooltip and the exports), then the coefficient and its interval:

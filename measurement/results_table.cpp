@@ -3,51 +3,13 @@
 #include <initializer_list>
 
 #include "measurement/fixed_decimal.h"
+#include "measurement/result_headers.h"
 #include "measurement/reading_texts.h"
 #include "measurement/result_summary.h"
 
 namespace vantrel {
 
 namespace {
-
-struct Headers {
-    const char* picture;
-    const char* points;
-    const char* variance;
-    const char* mean;
-    const char* coef;
-    const char* segment;
-    const char* length;
-    const char* rescaled;
-    const char* point;
-    const char* photo_x;
-    const char* photo_y;
-    const char* photo_mean;
-    const char* photo_spread;
-    const char* scale;
-    const char* unit;
-    const char* scaled_mean;
-    const char* scaled_spread;
-    const char* student;
-};
-
-constexpr Headers kRussian{
-    "Изображение", "Число точек", "Дисперсия", "Среднее", "Коэф-т периодичности", "Отрезок",
-    "Длина на холсте (пикс.)", "Длина после масштабирования", "Точка", "x на снимке (пикс.)",
-    "y на снимке (пикс.)", "Средний шаг на снимке (пикс.)", "Разброс шагов на снимке (пикс.)",
-    "Масштаб (пикс. снимка на единицу)", "Единица длины", "Средний шаг на снимке (в единицах)",
-    "Разброс шагов на снимке (в единицах)", "Ученик"};
-constexpr Headers kEnglish{
-    "Picture", "Number of points", "Variance", "Mean", "Periodicity coefficient", "Segment",
-    "Length on the canvas (px)", "Rescaled length", "Point", "x in the photograph (px)",
-    "y in the photograph (px)", "Mean step in the photograph (px)",
-    "Spread of steps in the photograph (px)", "Scale (photograph px per unit)", "Unit of length",
-    "Mean step in the photograph (in units)", "Spread of steps in the photograph (in units)", "Student"};
-
-const Headers& headers(bool english)
-{
-    return english ? kEnglish : kRussian;
-}
 
 // The boxes' four decimals without their padding. Not format_value itself:
 // printf takes the decimal separator from the C locale, and what is copied
@@ -104,12 +66,12 @@ void append_row(std::string& out, std::initializer_list<std::string> cells, char
 
 PhotoColumnHeaders photo_column_headers(bool english)
 {
-    return {headers(english).photo_x, headers(english).photo_y};
+    return {result_headers(english).photo_x, result_headers(english).photo_y};
 }
 
 std::string_view picture_column_header(bool english)
 {
-    return headers(english).picture;
+    return result_headers(english).picture;
 }
 
 PointF photo_pixels(PointF working, int working_width, int working_height, int file_width,
@@ -123,7 +85,7 @@ PointF photo_pixels(PointF working, int working_width, int working_height, int f
 
 std::string results_text(const ChainResults& results, bool english)
 {
-    const Headers& h = headers(english);
+    const ResultHeaders& h = result_headers(english);
     std::string out;
     const auto row = [&out](std::initializer_list<std::string> cells) {
         append_row(out, cells, '\t', "\n", &tsv_cell);
@@ -187,7 +149,7 @@ std::string csv_field(std::string_view text)
 
 std::string results_csv(const ChainResults& results, bool english)
 {
-    const Headers& h = headers(english);
+    const ResultHeaders& h = result_headers(english);
     std::string out = "\xEF\xBB\xBF";  // so that spreadsheets read the file as UTF-8
     const auto row = [&out](std::initializer_list<std::string> cells) {
         append_row(out, cells, ',', "\r\n", &csv_field);

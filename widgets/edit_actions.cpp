@@ -11,9 +11,11 @@
 #include <QStandardPaths>
 
 #include "widgets/histogram_chart.h"
+#include "measurement/measurements_table.h"
 #include "measurement/picture_caption.h"
 #include "measurement/results_file_name.h"
 #include "workspace/chain_results.h"
+#include "workspace/measurement_log.h"
 #include "widgets/error_report.h"
 #include "widgets/canvas_view.h"
 #include "widgets/menu_page.h"
@@ -119,6 +121,31 @@ void EditActions::save_results()
                                      QStringLiteral("csv"), suggested_name(QStringLiteral("-results.csv")));
     if (!path.isEmpty())
         save_results_to(path);
+}
+
+bool EditActions::export_measurements_to(const QString& path)
+{
+    MeasurementLog& log = page_.workspace().measurements();
+    std::vector<MeasurementRecord> records;
+    for (const MeasurementLog::Entry& entry : log.entries())
+        records.push_back(entry.record);
+    if (!write(path, QByteArray::fromStdString(measurements_csv(records, english()))))
+        return false;
+    log.mark_exported();
+    return true;
+}
+
+bool EditActions::export_measurements()
+{
+    const bool en = english();
+    const std::string date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    const QString name = QString::fromStdString(
+        suggested_file_name(en ? "lesson" : "урок", page_.workspace().student(), date, "-measurements.csv"));
+    const QString path = choose_file(en ? QStringLiteral("Export all measurements")
+                                        : QStringLiteral("Экспортировать все измерения"),
+                                     en ? QStringLiteral("CSV table (*.csv)") : QStringLiteral("Таблица CSV (*.csv)"),
+                                     QStringLiteral("csv"), name);
+    return !path.isEmpty() && export_measurements_to(path);
 }
 
 void EditActions::save_picture()

@@ -43,6 +43,11 @@ public:
     void copy_results();
     bool save_results_to(const QString& path);
     bool save_picture_to(const QString& path);
+    // "Export all": every measurement of the lesson's list into one CSV
+    // file, which the user chooses (through the dialog) or which is given;
+    // the list's entries count as exported once it is written. True then.
+    bool export_measurements();
+    bool export_measurements_to(const QString& path);
     // What a saved picture says under its histogram, in the interface's language.
     QStringList picture_caption_lines() const;
 

@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
+#include <algorithm>
+#include <cmath>
 
 namespace vantrel {
 
@@ -13,6 +16,8 @@ constexpr int kPadding = 2;
 
 // Where a widget keeps the size in text units it was styled with.
 constexpr const char* kTextUnits = "vantrel_text_units";
+// Where a text field keeps its text's share of the buttons' size.
+constexpr const char* kTextShare = "vantrel_text_share";
 
 QSize text_units(const QFont& font, int width_chars, int height_lines)
 {
@@ -91,11 +96,28 @@ void style_label(QLabel* label, const QFont& font, int width_chars, int height_l
     }
 }
 
+void style_field(QLineEdit* field, const QFont& font, double share)
+{
+    QFont own = font;
+    own.setPointSize(std::max(1, static_cast<int>(std::lround(font.pointSize() * share))));
+    field->setFont(own);
+    field->setProperty(kTextShare, share);
+    field->setStyleSheet(QStringLiteral("QLineEdit { background: #ffffff; color: #000000;"
+                                        " border: 1px solid #8c8c8c; padding: 0px 2px; }"
+                                        "QLineEdit:focus { border: 2px solid #0b4fb3; padding: 0px 1px; }"));
+}
+
 void set_text_points(QWidget* root, int points)
 {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* widget : widgets) {
+        if (auto* field = qobject_cast<QLineEdit*>(widget); field && field->property(kTextShare).isValid()) {
+            QFont font = field->font();
+            font.setPointSize(std::max(1, static_cast<int>(std::lround(points * field->property(kTextShare).toDouble()))));
+            field->setFont(font);
+            continue;
+        }
         const QVariant units = widget->property(kTextUnits);
         if (!units.isValid())
             continue;

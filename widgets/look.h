@@ -4,6 +4,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace vantrel {
@@ -17,6 +18,12 @@ void make_white(QWidget* widget);
 void style_button(QAbstractButton* button, const QFont& font, int width_chars, int height_lines);
 void style_label(QLabel* label, const QFont& font, int width_chars = 0, int height_lines = 0,
                  bool sunken = false);
+
+// A one-line text field whose text is `share` of the size of the buttons
+// around it, and follows them when set_text_points changes theirs: under a
+// one-line button it then takes no more than the second line of a
+// two-line button beside them.
+void style_field(QLineEdit* field, const QFont& font, double share);
 
 // Gives every widget under root that was styled above its font at the
 // given point size, and the size in text units it was styled with.

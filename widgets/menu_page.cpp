@@ -1,6 +1,7 @@
 #include "widgets/menu_page.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -15,6 +16,8 @@
 #include <filesystem>
 
 #include "widgets/histogram_chart.h"
+#include "widgets/measurements_window.h"
+#include "widgets/unexported_question.h"
 #include "measurement/histogram_plan.h"
 #include "widgets/reading_scale.h"
 #include "widgets/scale_dialog.h"
@@ -70,6 +73,11 @@ private:
 };
 
 namespace {
+// The student's name is typed in smaller letters than the buttons', so that
+// the field and the one-line Measurements button under it are as tall as
+// the two-line Menu button beside them.
+constexpr double kStudentTextShare = 0.75;
+
 const QFont& workspace_font()
 {
     static const QFont font = times_font(18);
@@ -195,18 +203,29 @@ void MenuPage::build_right_column()
     style_button(menu_button, workspace_font(), 15, 2);
     connect(menu_button, &QPushButton::clicked, this, &MenuPage::menu);
     menu_layout->addWidget(menu_button);
-    // Who measures: optional, beside Menu so that the column grows no taller.
-    student_ = new QLineEdit(menu_row);
+    // Who measures (optional) and the lesson's measurements under it, beside
+    // Menu, so that the column grows no taller.
+    auto* beside_menu = new QWidget(menu_row);
+    auto* beside_layout = new QVBoxLayout(beside_menu);
+    beside_layout->setContentsMargins(0, 0, 0, 0);
+    beside_layout->setSpacing(2);
+    student_ = new QLineEdit(beside_menu);
     student_->setObjectName(QStringLiteral("student"));
-    student_->setFont(workspace_font());
+    style_field(student_, workspace_font(), kStudentTextShare);
     student_->setMaxLength(80);
-    student_->setFixedWidth(QFontMetrics(workspace_font()).horizontalAdvance(QLatin1Char('0')) * 11);
     connect(student_, &QLineEdit::textChanged, this,
             [this](const QString& name) { workspace_->set_student(name.trimmed().toStdString()); });
-    menu_layout->addWidget(student_);
+    beside_layout->addWidget(student_);
+    measurements_button_ = new QPushButton(QStringLiteral("Измерения"), beside_menu);
+    measurements_button_->setObjectName(QStringLiteral("measurements"));
+    style_button(measurements_button_, workspace_font(), 11, 1);
+    connect(measurements_button_, &QPushButton::clicked, this, &MenuPage::show_measurements);
+    beside_layout->addWidget(measurements_button_);
+    menu_layout->addWidget(beside_menu);
     show_student_texts(english());
     rows->addWidget(menu_row, 1, Qt::AlignCenter);
     captions_.add(menu_button, QStringLiteral("Меню"), QStringLiteral("Menu"));
+    captions_.add(measurements_button_, QStringLiteral("Измерения"), QStringLiteral("Measurements"));
 
     QLabel* variance_caption =
         add_caption(column, QStringLiteral("Дисперсия"), QStringLiteral("Variance"));
@@ -380,6 +399,8 @@ void MenuPage::show_state()
         access_->refresh();
     if (view_actions_)
         view_actions_->show_state();
+    if (measurements_window_)
+        measurements_window_->refresh();
 }
 
 void MenuPage::tick()
@@ -411,6 +432,8 @@ void MenuPage::lang()
     show_guide(english);
     show_value_tips(english);
     show_student_texts(english);
+    if (measurements_window_)
+        measurements_window_->set_language(english);
     point_count_->show_count(
         canvas_status(workspace_->chain(), workspace_->view().zoomed(), workspace_->zoom_percent(), english));
 }
@@ -566,6 +589,40 @@ void MenuPage::report_error(const FailureText& failure)
 std::optional<KnownLength> MenuPage::ask_known_length(double line_pixels)
 {
     return ask_line_length(this, line_pixels, english());
+}
+
+LocalTime MenuPage::local_time() const
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return {now.date().year(), now.date().month(), now.date().day(), now.time().hour(), now.time().minute()};
+}
+
+void MenuPage::show_measurements()
+{
+    if (!measurements_window_) {
+        measurements_window_ = new MeasurementsWindow(this, workspace_->measurements(), english());
+        measurements_window_->export_all = [this] { return edit_actions_->export_measurements(); };
+    }
+    measurements_window_->refresh();
+    measurements_window_->show();
+    measurements_window_->raise();
+    measurements_window_->activateWindow();
+}
+
+bool MenuPage::may_close()
+{
+    const std::size_t unexported = workspace_->measurements().unexported();
+    if (unexported == 0)
+        return true;
+    switch (ask_about_unexported(this, unexported, english())) {
+    case UnexportedAnswer::export_them:
+        return edit_actions_->export_measurements();
+    case UnexportedAnswer::discard:
+        return true;
+    case UnexportedAnswer::stay:
+        break;
+    }
+    return false;
 }
 
 void MenuPage::set_scale()

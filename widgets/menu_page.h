@@ -21,6 +21,7 @@ namespace vantrel {
 
 class CanvasView;
 class EditActions;
+class MeasurementsWindow;
 class GuideLabel;
 class ViewActions;
 class HistogramChart;
@@ -76,6 +77,13 @@ public:
     void toggle_marker_numbers();
     // The picture turned by quarter turns, clockwise (negative: counter-clockwise).
     void rotate_picture(int quarter_turns);
+    // The lesson's measurements, in a window of their own beside the workspace.
+    void show_measurements();
+    MeasurementsWindow* measurements_window() const { return measurements_window_; }
+    QPushButton* measurements_button() const { return measurements_button_; }
+    // Closing with measurements no export has written asks first: export
+    // them, close without, or stay. True when the window may close.
+    bool may_close() override;
 
     // WorkspaceUi
     void set_start_text(const std::string& text) override;
@@ -91,6 +99,7 @@ public:
     void report_error(const FailureText& failure) override;
     void set_busy(bool busy) override;
     std::optional<KnownLength> ask_known_length(double line_pixels) override;
+    LocalTime local_time() const override;
     // "Set scale": the next line drawn on the canvas gives the photograph's scale.
     void set_scale();
 
@@ -150,6 +159,8 @@ private:
     PathLabel* name_label_ = nullptr;
     QSlider* slider_ = nullptr;
     QPushButton* start_button_ = nullptr;
+    QPushButton* measurements_button_ = nullptr;
+    MeasurementsWindow* measurements_window_ = nullptr;
     ReadingScale* reading_scale_ = nullptr;
     QPushButton* previous_button_ = nullptr;
     QPushButton* next_button_ = nullptr;

@@ -21,6 +21,10 @@ public:
     // pages underneath stay built and sized but can't be seen.
     virtual void set_on_top(bool /*on_top*/) {}
 
+    // Asked when the window is about to close: false keeps it open (the
+    // page has asked the user, who chose to stay).
+    virtual bool may_close() { return true; }
+
 protected:
     PageHost& controller;
 };

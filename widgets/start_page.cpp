@@ -83,8 +83,9 @@ void StartPage::lang()
 
 void StartPage::exit_button()
 {
-    controller.host_window().close();
-    QCoreApplication::quit();
+    // The window may stay open: the workspace asks about measurements not exported yet.
+    if (controller.host_window().close())
+        QCoreApplication::quit();
 }
 
 bool StartPage::open_file(const QString& filename)

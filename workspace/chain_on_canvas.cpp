@@ -33,6 +33,15 @@ std::vector<ChainPoint> ChainOnCanvas::whole() const
     return chain;
 }
 
+bool ChainOnCanvas::placed_by_demonstration() const
+{
+    for (std::size_t i = 0; i < size(); ++i) {
+        if (point(i).own != kPurple)
+            return false;
+    }
+    return size() > 0;
+}
+
 // Puts a point into the chain at index, drawn as a click draws it: its own
 // marker and the own line arriving at it, then the ghost copies. A point
 // put between two others takes the line that joined them as its leaving

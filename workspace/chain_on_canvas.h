@@ -43,6 +43,8 @@ public:
 
     ChainPoint point(std::size_t index) const;
     std::vector<ChainPoint> whole() const;
+    // Every point the demonstration's own (purple): the run's chain, untouched.
+    bool placed_by_demonstration() const;
 
     void insert(std::size_t index, const ChainPoint& point);
     void erase(std::size_t index);

@@ -24,11 +24,7 @@ GuideStep guide_step(const Workspace& workspace)
         return GuideStep::read_result;
     if (chain.empty())
         return GuideStep::place_points;
-    // Every point the demonstration's own (purple): it is the run's chain, untouched.
-    const std::vector<ChainPoint> points = chain.whole();
-    const bool demonstration = std::all_of(points.begin(), points.end(),
-                                           [](const ChainPoint& point) { return point.own == kPurple; });
-    return demonstration ? GuideStep::demonstration_placed : GuideStep::marking;
+    return chain.placed_by_demonstration() ? GuideStep::demonstration_placed : GuideStep::marking;
 }
 
 std::string guide_text(GuideStep step, std::size_t points, bool english)

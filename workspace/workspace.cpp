@@ -8,6 +8,7 @@
 #include "measurement/histogram_plan.h"
 #include "measurement/reading_texts.h"
 #include "measurement/statistics.h"
+#include "workspace/chain_results.h"
 #include "workspace/chain_style.h"
 #include "workspace/photograph_points.h"
 
@@ -263,10 +264,14 @@ void Workspace::reading_phase()
     const CoefficientFigures* reading = results_.take_reading();
     if (!reading)
         return;  // still being worked out
-    if (reading->verdict == Verdict::none)
+    if (reading->verdict == Verdict::none) {
         ui_.clear_reading();
-    else
-        ui_.show_reading(reading_display(*reading));
+        return;
+    }
+    ui_.show_reading(reading_display(*reading));
+    // A finished measurement joins the lesson's list; the demonstration's own chain is not one.
+    if (!chain_.placed_by_demonstration())
+        log_.add(MeasurementRecord{chain_results(*this), ui_.local_time()});
 }
 
 }  // namespace vantrel

@@ -20,6 +20,7 @@
 #include "workspace/edit_history.h"
 #include "workspace/marker_labels.h"
 #include "workspace/marker_numbers.h"
+#include "workspace/measurement_log.h"
 #include "workspace/measurement_results.h"
 #include "workspace/picture_placement.h"
 #include "workspace/pointer_gesture.h"
@@ -219,6 +220,11 @@ public:
     // The scale of the picture shown, once set on it.
     std::optional<PhotoScale> photo_scale() const;
 
+    // The lesson's list: every chain straightened and read here joins it
+    // (a demonstration's own chain aside), and stays until it is removed.
+    MeasurementLog& measurements() { return log_; }
+    const MeasurementLog& measurements() const { return log_; }
+
     // Who is measuring, as typed on the workspace (may be empty): it goes
     // with every result that leaves the program, until it is changed.
     void set_student(std::string name) { student_ = std::move(name); }
@@ -315,10 +321,12 @@ private:
     SharpView sharp_;
     MarkerNumbers marker_numbers_;
     ScaleLine scale_line_;
+    MeasurementLog log_;
     // A reopened measurement's points (photograph pixels) waiting for their picture.
     struct PendingChain {
         std::string picture;
         std::vector<PointF> points;
+        std::optional<PhotoScale> scale;
     };
     std::optional<PendingChain> pending_chain_;
     std::string student_;

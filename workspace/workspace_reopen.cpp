@@ -29,7 +29,7 @@ void Workspace::open_measurement(const std::string& path, PictureArrival arrival
             return;
         picture = *chosen;
     }
-    pending_chain_ = PendingChain{picture, std::move(reopened.read.points)};
+    pending_chain_ = PendingChain{picture, std::move(reopened.read.points), reopened.read.scale};
     open_pictures({picture}, arrival == PictureArrival::command_line ? arrival : PictureArrival::upload);
 }
 
@@ -40,6 +40,8 @@ void Workspace::restore_pending_chain()
         return;
     const PendingChain pending = std::move(*pending_chain_);
     pending_chain_.reset();
+    if (pending.scale)
+        scale_line_.set(pending.picture, *pending.scale);
     const PictureHandle& source = picture_.source_img();
     const double sx = source && source->file_width > 0 ? double(source->width) / source->file_width : 1.0;
     const double sy = source && source->file_height > 0 ? double(source->height) / source->file_height : 1.0;

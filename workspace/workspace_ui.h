@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "measurement/measurement_record.h"
 #include "measurement/photo_scale.h"
 #include "workspace/failure_text.h"
 
@@ -40,6 +41,8 @@ public:
     // Asks how long the line just drawn for the scale is (it is
     // `line_pixels` photograph pixels long); nothing when the user cancels.
     virtual std::optional<KnownLength> ask_known_length(double line_pixels) = 0;
+    // The computer's clock, for the time a measurement was finished.
+    virtual LocalTime local_time() const = 0;
 };
 
 }  // namespace vantrel

@@ -186,7 +186,7 @@ private slots:
         const std::vector<const CaptionTable*> tables{&start->captions(), &menu->captions(),
                                                       &authors->captions()};
         QCOMPARE(start->captions().objs().size(), std::size_t(7));
-        QCOMPARE(menu->captions().objs().size(), std::size_t(9));
+        QCOMPARE(menu->captions().objs().size(), std::size_t(10));
         QCOMPARE(authors->captions().objs().size(), std::size_t(9));
         for (const CaptionTable* table : tables)
             QCOMPARE(texts_of(*table), table->ru_labels());

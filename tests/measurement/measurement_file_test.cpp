@@ -156,6 +156,35 @@ TEST(MeasurementFile, ReadsTheProgramsOwnFiles)
     }
 }
 
+// The scale set on the photograph comes back with the points; a file
+// without one, or with one that makes no sense, gives none.
+TEST(MeasurementFile, ReadsTheScaleSavedWithThePoints)
+{
+    ChainResults results;
+    results.picture = "pics/flower.jpg";
+    results.photo_points = {{10, 10}, {60, 10}, {120, 10}};
+    results.lengths = {50, 60};
+    for (bool english : {true, false}) {
+        for (const PhotoScale scale : {PhotoScale{12.5, LengthUnit::mm}, PhotoScale{118.0, LengthUnit::cm}}) {
+            results.scale = scale;
+            const MeasurementPoints read = read_measurement_points(results_csv(results, english));
+            ASSERT_TRUE(read.scale) << english;
+            EXPECT_EQ(*read.scale, scale) << english;
+        }
+    }
+    results.scale.reset();
+    EXPECT_FALSE(read_measurement_points(results_csv(results, true)).scale);
+    for (const char* unit_and_scale : {"mm,-3", "mm,zero", "miles,12", ",12"}) {
+        const std::string unit(unit_and_scale, std::string_view(unit_and_scale).find(','));
+        const std::string scale = std::string(unit_and_scale).substr(unit.size() + 1);
+        const std::string text = "x in the photograph (px),y in the photograph (px),Unit of length,"
+                                 "Scale (photograph px per unit)\n1,2," + unit + "," + scale + "\n3,4,,\n";
+        const MeasurementPoints read = read_measurement_points(text);
+        EXPECT_EQ(read.problem, "") << unit_and_scale;
+        EXPECT_FALSE(read.scale) << unit_and_scale;
+    }
+}
+
 std::string rows_of_points(std::size_t count)
 {
     std::string text = kHeader;

@@ -344,6 +344,7 @@ private slots:
             menu.canvas_view(),
             caption_button(menu.captions(), QStringLiteral("Меню")),
             menu.student_field(),
+            menu.measurements_button(),
             menu.speed_slider(),
             menu.previous_button(),
             menu.next_button(),

@@ -11,16 +11,7 @@ namespace vantrel {
 namespace {
 
 using testing::ScratchDataDir;
-using testing::WorkspaceRig;
-
-// A workspace the user has entered, so the preset points fit the canvas.
-struct EnteredRig : WorkspaceRig {
-    EnteredRig(int width, int height) : WorkspaceRig(width, height)
-    {
-        session.costil = 1;
-        workspace.tick();
-    }
-};
+using testing::EnteredRig;
 
 TEST(Demonstration, PlacesTheFifteenPresetPointsOnA1280By720Canvas)
 {

@@ -17,15 +17,7 @@ namespace vantrel {
 namespace {
 
 using testing::ScratchDataDir;
-using testing::WorkspaceRig;
-
-struct EnteredRig : WorkspaceRig {
-    EnteredRig() : WorkspaceRig(1280, 720)
-    {
-        session.costil = 1;
-        workspace.tick();
-    }
-};
+using testing::EnteredRig;
 
 TEST(GuideLine, FollowsALessonFromTheEmptyCanvasToTheResult)
 {

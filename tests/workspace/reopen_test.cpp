@@ -19,16 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ScratchDataDir;
-using testing::WorkspaceRig;
-
-struct EnteredRig : WorkspaceRig {
-    EnteredRig() : WorkspaceRig(1280, 720)
-    {
-        session.costil = 1;
-        workspace.tick();
-        workspace.speed_wrap(1000);
-    }
-};
+using testing::EnteredRig;
 
 void write_text(const fs::path& path, const std::string& text)
 {
@@ -121,6 +112,32 @@ TEST(Reopen, FindsAMovedPhotographBesideTheFile)
     EXPECT_TRUE(rig.ui.errors.empty());
     EXPECT_EQ(rig.workspace.picture().img_name(), "handed_in/flower.jpg");
     expect_same_points(photograph_points(rig.workspace.chain(), rig.workspace.picture()), saved);
+}
+
+// The scale set on the photograph comes back with the chain, so the steps
+// read in millimetres again.
+TEST(Reopen, BringsBackTheScaleSavedWithIt)
+{
+    ScratchDataDir data;
+    EnteredRig rig;
+    rig.workspace.begin_scale_line();
+    rig.ui.next_length = KnownLength{5.0, LengthUnit::cm};
+    rig.workspace.left_press(100, 100);
+    rig.workspace.pointer_drag(500, 400);
+    rig.workspace.left_release(500, 400);
+    const std::optional<PhotoScale> set = rig.workspace.photo_scale();
+    ASSERT_TRUE(set);
+    write_text("m.csv", measured_csv(rig, false));
+
+    rig.workspace.image_next(1);
+    rig.ticks_until_idle();
+    rig.workspace.open_measurement("m.csv", PictureArrival::upload);
+    rig.ticks_until_idle();
+    ASSERT_EQ(rig.workspace.picture().img_name(), "pics/flower.jpg");
+    const std::optional<PhotoScale> reopened = rig.workspace.photo_scale();
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->unit, LengthUnit::cm);
+    EXPECT_NEAR(reopened->pixels_per_unit, set->pixels_per_unit, 5e-5);  // saved with four decimals
 }
 
 // Nowhere to be found: the program says so and asks for it; cancelled,

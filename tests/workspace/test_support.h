@@ -60,6 +60,7 @@ public:
         asked_lines.push_back(line_pixels);
         return next_length;
     }
+    LocalTime local_time() const override { return now; }
 
     std::string start_text, name_label, variance, mean, coef;
     std::vector<std::string> name_labels;  // every text the label was given
@@ -75,6 +76,7 @@ public:
     std::vector<double> asked_lines;         // every scale line asked about, in photograph pixels
     std::vector<std::string> errors;         // the messages
     std::vector<std::string> error_details;  // the detail of each
+    LocalTime now{2026, 12, 17, 9, 5};      // the clock a finished measurement is stamped with
     std::vector<bool> busy_changes;  // every set_busy, in order
     bool busy() const { return !busy_changes.empty() && busy_changes.back(); }
 };
@@ -127,6 +129,17 @@ struct WorkspaceRig {
     RecordingUi ui;
     FakeClock clock;
     Workspace workspace;
+};
+
+// The same once the user has entered the workspace: the first entry's
+// setup has run at the canvas's real size (the preset points fit it, and a
+// reopened chain waits for it).
+struct EnteredRig : WorkspaceRig {
+    explicit EnteredRig(int width = 1280, int height = 720) : WorkspaceRig(width, height)
+    {
+        session.costil = 1;
+        workspace.tick();
+    }
 };
 
 }  // namespace vantrel::testing
