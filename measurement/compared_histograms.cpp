@@ -24,7 +24,7 @@ std::vector<double> shares(const std::vector<double>& divided, double width, std
 {
     std::vector<double> share(bins, 0.0);
     for (double value : divided) {
-        const auto bin = static_cast<std::size_t>(value / width);
+        const auto bin = static_cast<std::size_t>(value / width + 0.5);
         share[std::min(bin, bins - 1)] += 1.0 / divided.size();
     }
     return share;
@@ -45,17 +45,20 @@ ComparedHistograms compared_histograms(const std::vector<double>& lengths_a,
     const double n = static_cast<double>(std::max(a.size(), b.size()));
     const auto wanted = std::clamp<std::size_t>(static_cast<std::size_t>(std::ceil(2.0 * std::cbrt(n))),
                                                 kFewestBins, kMostBins);
-    // The narrowest round width that covers the longest length in no more bins than wanted.
+    // Bin k is centred on k widths, so that the mean, 1, is a bin's centre:
+    // an even chain's lengths don't straddle an edge. The narrowest round
+    // width that covers the longest length in no more bins than wanted.
+    const auto bins_for = [longest](double width) { return std::floor(longest / width + 0.5) + 1; };
     double width = kRoundWidths[std::size(kRoundWidths) - 1];
     for (double round : kRoundWidths) {
-        if (std::floor(longest / round) + 1 <= wanted) {
+        if (bins_for(round) <= wanted) {
             width = round;
             break;
         }
     }
-    while (std::floor(longest / width) + 1 > kMostBins)
+    while (bins_for(width) > kMostBins)
         width *= 2;
-    const auto bins = static_cast<std::size_t>(std::floor(longest / width)) + 1;
+    const auto bins = static_cast<std::size_t>(bins_for(width));
     return {width, shares(a, width, bins), shares(b, width, bins)};
 }
 

@@ -54,7 +54,7 @@ void ComparisonChart::show_histograms(const ComparedHistograms& histograms, bool
     QVector<double> keys_a, keys_b, values_a, values_b;
     double highest = 0.0;
     for (std::size_t i = 0; i < histograms.share_a.size(); ++i) {
-        const double centre = (i + 0.5) * width;
+        const double centre = i * width;
         keys_a.append(centre - width / 4);
         keys_b.append(centre + width / 4);
         values_a.append(100.0 * histograms.share_a[i]);
@@ -65,7 +65,7 @@ void ComparisonChart::show_histograms(const ComparedHistograms& histograms, bool
     bars_b_->setWidth(width / 2);
     bars_a_->setData(keys_a, values_a, true);
     bars_b_->setData(keys_b, values_b, true);
-    xAxis->setRange(0.0, std::max(1.0, width * histograms.share_a.size()));
+    xAxis->setRange(-width / 2, std::max(1.5, width * (histograms.share_a.size() - 0.5)));
     yAxis->setRange(0.0, std::max(10.0, highest * 1.15));
     replot();
 }

@@ -29,9 +29,20 @@ TEST(ComparedHistograms, CompareShapesWhateverTheScaleAndTheLength)
     EXPECT_NEAR(total(drawn.share_a), 1.0, 1e-12);
     // The longest length, 30 / 12.857 = 2.33 means, falls in the last bin.
     const double longest = 30.0 / (90.0 / 7.0);
-    EXPECT_GT(drawn.width * drawn.share_a.size(), longest);
-    EXPECT_LE(drawn.width * (drawn.share_a.size() - 1), longest);
+    EXPECT_GT(drawn.width * (drawn.share_a.size() - 0.5), longest);
+    EXPECT_LE(drawn.width * (drawn.share_a.size() - 1.5), longest);
     EXPECT_GT(drawn.share_a.back(), 0.0);
+}
+
+// An even chain's lengths, all within a hair of the mean, share one bin:
+// the mean is a bin's centre, not an edge.
+TEST(ComparedHistograms, PutTheMeanInTheMiddleOfABin)
+{
+    const ComparedHistograms drawn =
+        compared_histograms({100.0, 100.2, 99.8, 100.1, 99.9}, {50, 150, 100, 20, 180});
+    const auto at_mean = static_cast<std::size_t>(1.0 / drawn.width + 0.5);
+    ASSERT_LT(at_mean, drawn.share_a.size());
+    EXPECT_DOUBLE_EQ(drawn.share_a[at_mean], 1.0);
 }
 
 TEST(ComparedHistograms, UseRoundBinsAndABoundedNumberOfThem)
