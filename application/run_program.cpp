@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/program.h"
 #include "startup/command_line.h"
 #include "startup/data_folder.h"
 #include "startup/display_check.h"
@@ -72,10 +73,11 @@ int run_program(int argc, char* argv[], const std::function<void(VantrelApp&)>& 
         locale_is_russian(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     std::error_code no_folder;
     const std::filesystem::path started_in = std::filesystem::current_path(no_folder);
-    // argv[0] is the program's name, if the caller gave one at all.
-    const int first_argument = argc > 0 ? 1 : 0;
-    const CommandLine command =
-        parse_command_line({argv + first_argument, argv + argc}, started_in);
+    // The first is the program's name, if the caller gave one at all.
+    std::vector<std::string> arguments = program_arguments(argc, argv);
+    if (!arguments.empty())
+        arguments.erase(arguments.begin());
+    const CommandLine command = parse_command_line(arguments, started_in);
     if (const std::optional<int> status = answer_command_line(command, russian))
         return *status;
     if (!enter_data_folder(started_in))

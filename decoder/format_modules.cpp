@@ -3,16 +3,14 @@
 #include <gmodule.h>
 #include <vips/vips.h>
 
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+
+#include "platform/file_access.h"
+#include "platform/loadable_module.h"
+#include "platform/path_text.h"
 
 namespace vantrel {
 
@@ -21,12 +19,12 @@ std::filesystem::path format_module_folder()
     // The modules are built for one libvips version and installed beside it;
     // the library that is running decides which, not the one the program
     // was built against.
-    Dl_info library{};
-    if (dladdr(reinterpret_cast<const void*>(&vips_version), &library) == 0 || !library.dli_fname)
+    const std::filesystem::path library = module_holding(reinterpret_cast<const void*>(&vips_version));
+    if (library.empty())
         return {};
     const std::string folder =
         "vips-modules-" + std::to_string(vips_version(0)) + "." + std::to_string(vips_version(1));
-    return std::filesystem::path(library.dli_fname).parent_path() / folder;
+    return library.parent_path() / folder;
 }
 
 void load_format_modules()
@@ -35,10 +33,12 @@ void load_format_modules()
     std::call_once(loaded, [] {
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(format_module_folder(), error)) {
-            if (entry.path().extension() != ".so")
+            if (entry.path().extension() != kModuleFileEnding)
                 continue;
-            // Opening a module registers its loaders; they can never be unloaded.
-            if (GModule* module = g_module_open(entry.path().c_str(), G_MODULE_BIND_LAZY))
+            // Opening a module registers its loaders; they can never be
+            // unloaded. GLib takes file names in UTF-8 on Windows.
+            const std::string name = text_from_path(entry.path());
+            if (GModule* module = g_module_open(name.c_str(), G_MODULE_BIND_LAZY))
                 g_module_make_resident(module);
         }
     });
@@ -47,7 +47,7 @@ void load_format_modules()
 bool readable_without_modules(int descriptor)
 {
     std::array<unsigned char, 8> head{};
-    if (pread(descriptor, head.data(), head.size(), 0) != static_cast<ssize_t>(head.size()))
+    if (read_file_at(descriptor, 0, head.data(), head.size()) != static_cast<long long>(head.size()))
         return true;
     static constexpr unsigned char kJpeg[] = {0xff, 0xd8, 0xff};
     static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
@@ -57,15 +57,11 @@ bool readable_without_modules(int descriptor)
 
 bool readable_without_modules(const std::string& path)
 {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    const FileFacts facts = look_at_file(path);
+    if (facts.failure != FileFailure::none || facts.kind != FileKind::regular)
         return true;
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descriptor < 0)
-        return true;
-    const bool readable = readable_without_modules(descriptor);
-    close(descriptor);
-    return readable;
+    const ReadOnlyFile file(path);
+    return !file.is_open() || readable_without_modules(file.descriptor());
 }
 
 }  // namespace vantrel

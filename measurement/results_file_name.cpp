@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/path_text.h"
+
 namespace vantrel {
 
 namespace {
@@ -31,7 +33,7 @@ std::string trimmed(const std::string& text)
 std::string suggested_file_name(const std::string& picture, const std::string& student, const std::string& date,
                                 const std::string& ending)
 {
-    std::string base = std::filesystem::path(picture).stem().string();
+    std::string base = text_from_path(path_from_text(picture).stem());
     if (base.empty())
         base = "vantrel";
     std::string name = file_safe(base);

@@ -4,9 +4,21 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/path_text.h"
+
 namespace vantrel {
 
 namespace {
+
+constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
+
+// The path with every '/' made the system's separator: the same text on
+// POSIX systems, and on Windows the form its folder listings give.
+std::string with_system_separators(std::string path)
+{
+    std::replace(path.begin(), path.end(), '/', kSeparator);
+    return path;
+}
 
 bool has_suffix(const std::string& name, const std::string& suffix)
 {
@@ -20,11 +32,11 @@ void append_matching(const std::string& folder, const std::string& suffix,
 {
     const auto first = static_cast<std::ptrdiff_t>(out.size());
     std::error_code error;
-    std::filesystem::directory_iterator it(folder, error);
+    std::filesystem::directory_iterator it(path_from_text(folder), error);
     for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-        const std::string name = it->path().filename().string();
+        const std::string name = file_name_text(it->path());
         if (!name.empty() && name[0] != '.' && has_suffix(name, suffix))
-            out.push_back(folder + "/" + name);
+            out.push_back(folder + kSeparator + name);
     }
     std::sort(out.begin() + first, out.end());
 }
@@ -41,7 +53,10 @@ std::vector<std::string> list_catalogue(const std::string& folder)
 
 int catalogue_position(const std::vector<std::string>& names, const std::string& name)
 {
-    const auto found = std::find(names.begin(), names.end(), name);
+    const std::string wanted = with_system_separators(name);
+    const auto found = std::find_if(names.begin(), names.end(), [&](const std::string& entry) {
+        return with_system_separators(entry) == wanted;
+    });
     return found == names.end() ? 0 : static_cast<int>(found - names.begin());
 }
 

@@ -7,11 +7,13 @@
 namespace vantrel {
 
 // The pictures in a folder: every "*.jpg", then every "*.png", each group
-// sorted by name (byte order, so every machine lists them alike), as
-// "folder/NAME". Hidden files are skipped, as a shell pattern would.
+// sorted by name (byte order of their UTF-8, so every machine lists them
+// alike), as the folder, the system's separator and the name ("pics/a.jpg",
+// on Windows "pics\\a.jpg"). Hidden files are skipped, as a shell pattern would.
 std::vector<std::string> list_catalogue(const std::string& folder);
 
-// The position of `name` in the catalogue, or 0 when it is not there.
+// The position of `name` in the catalogue, or 0 when it is not there. On
+// Windows '/' and '\\' are the same separator.
 int catalogue_position(const std::vector<std::string>& names, const std::string& name);
 
 // The catalogue position after a step: forward when x > 0, back otherwise,

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdlib>
-#include <cstring>
+#include "platform/environment.h"
 
 namespace vantrel {
 
@@ -19,7 +18,7 @@ constexpr const char* kHomeWithoutModules = "/nonexistent/vantrel-defers-vips-mo
 // user has set alone.
 inline void defer_format_modules()
 {
-    setenv("VIPSHOME", kHomeWithoutModules, 0);
+    set_environment_default("VIPSHOME", kHomeWithoutModules);
 }
 
 // As soon as libvips has started: takes the home set above out of the
@@ -31,9 +30,8 @@ inline void defer_format_modules()
 // environment meanwhile.
 inline void restore_user_vips_home()
 {
-    const char* home = std::getenv("VIPSHOME");
-    if (home && std::strcmp(home, kHomeWithoutModules) == 0)
-        unsetenv("VIPSHOME");
+    if (environment_variable("VIPSHOME") == kHomeWithoutModules)
+        remove_environment_variable("VIPSHOME");
 }
 
 }  // namespace vantrel

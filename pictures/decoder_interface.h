@@ -12,7 +12,9 @@
 // hold up everything before the first window. The program reaches it through
 // the functions below, looked up by name when it is loaded.
 
-#if defined(__GNUC__)
+#if defined(_WIN32)
+#define VANTREL_DECODER_EXPORT __declspec(dllexport)
+#elif defined(__GNUC__)
 #define VANTREL_DECODER_EXPORT __attribute__((visibility("default")))
 #else
 #define VANTREL_DECODER_EXPORT
@@ -66,7 +68,11 @@ constexpr int kDecoderInterfaceVersion = 4;
 // The module's file name, and its one entry point, which fills in its
 // functions and returns the interface version they speak. Its name and
 // signature never change, so every module can be asked.
+#if defined(_WIN32)
+constexpr const char* kDecoderModuleFile = "libvantrel_decoder.dll";
+#else
 constexpr const char* kDecoderModuleFile = "libvantrel_decoder.so";
+#endif
 constexpr const char* kDecoderEntry = "vantrel_decoder_entry";
 using DecoderEntry = int (*)(const DecoderFunctions** functions);
 // The entry point of modules from before interface versions.

@@ -1,12 +1,14 @@
 #include "pictures/decoder_library.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+
+#include "platform/loadable_module.h"
+#include "platform/path_text.h"
+#include "platform/program.h"
 
 namespace vantrel {
 
@@ -29,7 +31,7 @@ const DecoderFunctions& load_module()
     for (const auto& candidate : decoder_module_candidates()) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(candidate, error)) {
-            reasons += "\n  " + candidate.string() + ": no such file";
+            reasons += "\n  " + text_from_path(candidate) + ": no such file";
             continue;
         }
         // A module that is there but wrong is reported as it is, rather
@@ -45,9 +47,8 @@ const DecoderFunctions& load_module()
 std::vector<std::filesystem::path> decoder_module_candidates()
 {
     std::vector<std::filesystem::path> candidates;
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
+    const std::filesystem::path program = running_program();
+    if (!program.empty()) {
         candidates.push_back(program.parent_path() / kDecoderModuleFile);
         // Where the installed program keeps it (e.g. ../lib/vantrel).
         candidates.push_back(
@@ -67,15 +68,16 @@ void use_decoder_module_folder(const std::filesystem::path& folder)
 
 const DecoderFunctions& open_decoder_module(const std::filesystem::path& file)
 {
-    const std::string name = file.string();
-    // Local binding: the module's libraries stay out of the program's own
-    // symbol lookups. It is never unloaded.
-    void* handle = dlopen(name.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    if (!handle)
-        throw std::runtime_error("cannot load the picture decoder: " + std::string(dlerror()));
-    auto entry = reinterpret_cast<DecoderEntry>(dlsym(handle, kDecoderEntry));
+    const std::string name = text_from_path(file);
+    std::optional<LoadableModule> module;
+    try {
+        module.emplace(file);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string("cannot load the picture decoder: ") + error.what());
+    }
+    auto entry = reinterpret_cast<DecoderEntry>(module->find(kDecoderEntry));
     if (!entry) {
-        const bool older = dlsym(handle, kUnversionedDecoderEntry) != nullptr;
+        const bool older = module->find(kUnversionedDecoderEntry) != nullptr;
         throw std::runtime_error(
             "cannot load the picture decoder " + name + ": " +
             (older ? "the module has no interface version (it is older than version 2)"

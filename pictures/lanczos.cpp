@@ -8,6 +8,10 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
+#endif
+// The loader picks a target clone through an ELF ifunc; Windows and macOS
+// executables have none, and take the AVX2 paths below only.
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__ELF__)
 #define VANTREL_VECTORISED [[gnu::target_clones("avx2", "default"), gnu::optimize("O3")]]
 #else
 #define VANTREL_VECTORISED [[gnu::optimize("O3")]]

@@ -1,12 +1,5 @@
 #include "pictures/picture_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 namespace vantrel {
 
 namespace {
@@ -43,44 +36,36 @@ constexpr ProblemText kProblemTexts[] = {
     throw PictureError(path, picture_problem_reason(problem, true), problem);
 }
 
-// A failed stat() or open(), in the terms the user is told.
-[[noreturn]] void refuse_errno(const std::string& path, int error)
+// A path that could not be looked at or opened, in the terms the user is told.
+[[noreturn]] void refuse_failure(const std::string& path, const FileFacts& facts)
 {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR: refuse(path, PictureProblem::missing);
-    case ELOOP: refuse(path, PictureProblem::symlink_loop);
-    case EACCES:
-    case EPERM: refuse(path, PictureProblem::unreadable);
-    case EISDIR: refuse(path, PictureProblem::directory);
-    default: throw PictureError(path, std::strerror(error));
+    switch (facts.failure) {
+    case FileFailure::missing: refuse(path, PictureProblem::missing);
+    case FileFailure::symlink_loop: refuse(path, PictureProblem::symlink_loop);
+    case FileFailure::no_permission: refuse(path, PictureProblem::unreadable);
+    case FileFailure::directory: refuse(path, PictureProblem::directory);
+    case FileFailure::none:
+    case FileFailure::other: break;
     }
-}
-
-FileStamp stamp_of(const struct stat& status)
-{
-    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-            static_cast<std::int64_t>(status.st_size),
-            static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+    throw PictureError(path, facts.reason);
 }
 
 // Refuses anything but a regular file with something in it.
-FileStamp require_regular(const std::string& path, const struct stat& status)
+FileStamp require_regular(const std::string& path, const FileFacts& facts)
 {
-    const mode_t type = status.st_mode & S_IFMT;
-    if (type == S_IFDIR)
-        refuse(path, PictureProblem::directory);
-    if (type == S_IFIFO)
-        refuse(path, PictureProblem::pipe);
-    if (type == S_IFCHR || type == S_IFBLK)
-        refuse(path, PictureProblem::device);
-    if (type == S_IFSOCK)
-        refuse(path, PictureProblem::socket);
-    if (type != S_IFREG)
-        throw PictureError(path, "is not a regular file");
-    if (status.st_size == 0)
+    if (facts.failure != FileFailure::none)
+        refuse_failure(path, facts);
+    switch (facts.kind) {
+    case FileKind::directory: refuse(path, PictureProblem::directory);
+    case FileKind::pipe: refuse(path, PictureProblem::pipe);
+    case FileKind::device: refuse(path, PictureProblem::device);
+    case FileKind::socket: refuse(path, PictureProblem::socket);
+    case FileKind::other: throw PictureError(path, "is not a regular file");
+    case FileKind::regular: break;
+    }
+    if (facts.stamp.size == 0)
         refuse(path, PictureProblem::empty);
-    return stamp_of(status);
+    return facts.stamp;
 }
 
 }  // namespace
@@ -96,49 +81,33 @@ const char* picture_problem_reason(PictureProblem problem, bool english)
 
 FileStamp check_picture_file(const std::string& path)
 {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
-        refuse_errno(path, errno);
-    return require_regular(path, status);
+    return require_regular(path, look_at_file(path));
 }
 
 void require_unchanged(const std::string& path, const FileStamp& before)
 {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || stamp_of(status) != before)
+    const FileFacts now = look_at_file(path);
+    if (now.failure != FileFailure::none || now.stamp != before)
         refuse(path, PictureProblem::changed);
 }
 
-PictureFile::PictureFile(const std::string& path) : path_(path)
+// Refused before it is opened: opening some devices has effects of its own.
+// The open itself never blocks, so a pipe put in the file's place since
+// cannot hold it up, and is refused by the look at the open file.
+PictureFile::PictureFile(const std::string& path)
+    : path_((check_picture_file(path), path)), file_(path)
 {
-    // Refused before it is opened: opening some devices has effects of its own.
-    check_picture_file(path);
-    // Non-blocking, so that a pipe put in the file's place since cannot hold
-    // the open up; fstat() below then refuses it.
-    descriptor_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descriptor_ < 0)
-        refuse_errno(path, errno);
-    try {
-        struct stat status {};
-        if (::fstat(descriptor_, &status) != 0)
-            refuse_errno(path, errno);
-        stamp_ = require_regular(path, status);
-    } catch (...) {
-        ::close(descriptor_);
-        throw;
-    }
+    if (!file_.is_open())
+        refuse_failure(path, file_.opened());
+    stamp_ = require_regular(path, file_.look());
 }
 
-PictureFile::~PictureFile()
-{
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
-}
+PictureFile::~PictureFile() = default;
 
 void PictureFile::require_unchanged() const
 {
-    struct stat status {};
-    if (::fstat(descriptor_, &status) != 0 || stamp_of(status) != stamp_)
+    const FileFacts now = file_.look();
+    if (now.failure != FileFailure::none || now.stamp != stamp_)
         refuse(path_, PictureProblem::changed);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "pictures/picture_io.h"
+#include "platform/file_access.h"
 
 namespace vantrel {
 
@@ -12,15 +12,8 @@ namespace vantrel {
 // a symlink loop can't be read at all. These checks refuse such paths before
 // anything opens them, each with its own reason.
 
-// What stat() says about a file's contents: when any of it differs between
-// two looks, the file was changed in between.
-struct FileStamp {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = 0;
-    std::int64_t modified_ns = 0;
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
+// A file's stamp (platform/file_access.h) tells when it was changed
+// between two looks.
 
 // The reason for a problem, in Russian or in English.
 const char* picture_problem_reason(PictureProblem problem, bool english);
@@ -43,7 +36,7 @@ public:
     PictureFile(const PictureFile&) = delete;
     PictureFile& operator=(const PictureFile&) = delete;
 
-    int descriptor() const { return descriptor_; }
+    int descriptor() const { return file_.descriptor(); }
     const FileStamp& stamp() const { return stamp_; }
     // Throws PictureError (PictureProblem::changed) when the open file's
     // size or time is no longer what it was when it was opened.
@@ -51,7 +44,7 @@ public:
 
 private:
     std::string path_;
-    int descriptor_ = -1;
+    ReadOnlyFile file_;
     FileStamp stamp_;
 };
 

@@ -6,7 +6,8 @@
 # AddressSanitizer (leak checking included) and UndefinedBehaviorSanitizer in
 # build-asan and runs them there; any report fails the run. Last, the picture
 # decoding is fuzzed for 90 s and the measurement file reader for 30 s
-# (scripts/fuzz.sh, clang's libFuzzer).
+# (scripts/fuzz.sh, clang's libFuzzer). Last, the plain C++ layers are
+# built for Windows and their tests run under Wine (scripts/test-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # xclip reads the clipboard in the end-to-end tests; locales has the sources
@@ -39,3 +40,6 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 echo "== fuzzing the picture decoding and the measurement file reader (scripts/fuzz.sh)"
 scripts/fuzz.sh 90 picture_fuzzer
 scripts/fuzz.sh 30 measurement_file_fuzzer
+
+echo "== the plain C++ layers for Windows, their tests under Wine (scripts/test-windows.sh)"
+scripts/test-windows.sh

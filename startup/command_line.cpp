@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/path_text.h"
+
 namespace vantrel {
 
 namespace {
@@ -13,7 +15,7 @@ namespace fs = std::filesystem;
 // link it does not lead where dropping a step would.
 fs::path absolute_picture(const std::string& name, const fs::path& started_in)
 {
-    const fs::path given(name);
+    const fs::path given = path_from_text(name);
     const fs::path joined = given.is_absolute() ? given : started_in / given;
     fs::path clean;
     for (const fs::path& part : joined) {

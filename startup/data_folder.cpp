@@ -3,15 +3,16 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/path_text.h"
+#include "platform/program.h"
+
 namespace vantrel {
 
 namespace fs = std::filesystem;
 
 fs::path executable_folder()
 {
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::path() : program.parent_path();
+    return running_program().parent_path();
 }
 
 fs::path installed_data_folder(const fs::path& executable_folder)
@@ -27,7 +28,7 @@ std::string first_missing_file(const fs::path& folder, const std::vector<std::st
 {
     for (const std::string& name : required) {
         std::error_code error;
-        if (!fs::is_regular_file(folder / name, error))
+        if (!fs::is_regular_file(folder / path_from_text(name), error))
             return name;
     }
     return {};
@@ -40,7 +41,7 @@ fs::path choose_data_folder(const fs::path& working_dir, const fs::path& install
     if (missing_here.empty())
         return working_dir;
     if (installed.empty()) {
-        throw std::runtime_error(missing_here + ": File not found in " + working_dir.string() +
+        throw std::runtime_error(missing_here + ": File not found in " + text_from_path(working_dir) +
                                  " (and the program's own folder is unknown)");
     }
     std::error_code error;
@@ -51,11 +52,11 @@ fs::path choose_data_folder(const fs::path& working_dir, const fs::path& install
     if (missing_there.empty())
         return installed;
     if (missing_there == missing_here) {
-        throw std::runtime_error(missing_here + ": File not found in " + working_dir.string() +
-                                 " or in " + installed.string());
+        throw std::runtime_error(missing_here + ": File not found in " + text_from_path(working_dir) +
+                                 " or in " + text_from_path(installed));
     }
-    throw std::runtime_error(missing_here + ": File not found in " + working_dir.string() + "; " +
-                             missing_there + ": File not found in " + installed.string());
+    throw std::runtime_error(missing_here + ": File not found in " + text_from_path(working_dir) + "; " +
+                             missing_there + ": File not found in " + text_from_path(installed));
 }
 
 }  // namespace vantrel

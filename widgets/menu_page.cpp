@@ -41,6 +41,7 @@
 #include "workspace/upload_filter.h"
 #include "workspace/value_tips.h"
 #include "workspace/zoom_level.h"
+#include "platform/path_text.h"
 
 namespace vantrel {
 
@@ -128,7 +129,7 @@ MenuPage::MenuPage(QWidget* parent, PageHost& controller_window)
     // The pictures named on the command line: the workspace opens on the first.
     std::vector<std::string> named;
     for (const std::filesystem::path& picture : controller_window.start_pictures())
-        named.push_back(picture.string());
+        named.push_back(text_from_path(picture));
     handle([&] { workspace_->open_pictures(named, PictureArrival::command_line); });
 
     tick();

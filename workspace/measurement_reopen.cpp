@@ -6,6 +6,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/path_text.h"
+
 namespace vantrel {
 
 namespace fs = std::filesystem;
@@ -14,7 +16,7 @@ namespace {
 
 std::string lower_extension(const std::string& path)
 {
-    std::string extension = fs::path(path).extension().string();
+    std::string extension = text_from_path(path_from_text(path).extension());
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension;
@@ -56,7 +58,7 @@ void add_existing(std::vector<std::string>& found, const fs::path& path)
     std::error_code error;
     if (path.empty() || !fs::is_regular_file(path, error))
         return;
-    const std::string text = path.lexically_normal().string();
+    const std::string text = text_from_path(path.lexically_normal());
     if (std::find(found.begin(), found.end(), text) == found.end())
         found.push_back(text);
 }
@@ -71,9 +73,10 @@ bool is_measurement_file(const std::string& path)
 ReopenedMeasurement read_measurement_file(const std::string& path, bool english)
 {
     ReopenedMeasurement reopened;
+    const fs::path file_path = path_from_text(path);
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error || !fs::is_regular_file(path, error)) {
+    const std::uintmax_t size = fs::file_size(file_path, error);
+    if (error || !fs::is_regular_file(file_path, error)) {
         reopened.failure = refused(path, "файл не найден или не читается", "the file is missing or cannot be read",
                                    error.message(), english);
         return reopened;
@@ -84,7 +87,7 @@ ReopenedMeasurement read_measurement_file(const std::string& path, bool english)
                                         english);
         return reopened;
     }
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(file_path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (!file && !file.eof()) {
         reopened.failure = refused(path, "файл не читается", "the file cannot be read", {}, english);
@@ -102,15 +105,15 @@ std::vector<std::string> picture_candidates(const std::string& saved, const std:
                                             const std::vector<std::string>& catalogue)
 {
     std::vector<std::string> found;
-    const fs::path as_saved(saved);
-    const fs::path folder = fs::path(measurement_path).parent_path();
+    const fs::path as_saved = path_from_text(saved);
+    const fs::path folder = path_from_text(measurement_path).parent_path();
     add_existing(found, as_saved);
     if (as_saved.is_relative())
         add_existing(found, folder / as_saved);
     add_existing(found, folder / as_saved.filename());
     for (const std::string& picture : catalogue) {
-        if (fs::path(picture).filename() == as_saved.filename())
-            add_existing(found, picture);
+        if (path_from_text(picture).filename() == as_saved.filename())
+            add_existing(found, path_from_text(picture));
     }
     return found;
 }

@@ -11,25 +11,26 @@ import sys
 
 # Each folder and the folders it may include, itself aside.
 BELOW = {
-    "measurement": set(),
-    "pictures": set(),
-    "decoder": {"pictures"},
-    "workspace": {"measurement", "pictures"},
-    "widgets": {"workspace", "measurement", "pictures"},
-    "startup": set(),
-    "application": {"widgets", "startup", "workspace", "measurement", "pictures"},
+    "platform": set(),
+    "measurement": {"platform"},
+    "pictures": {"platform"},
+    "decoder": {"pictures", "platform"},
+    "workspace": {"measurement", "pictures", "platform"},
+    "widgets": {"workspace", "measurement", "pictures", "platform"},
+    "startup": {"platform"},
+    "application": {"widgets", "startup", "workspace", "measurement", "pictures", "platform"},
 }
-PLAIN = {"measurement", "pictures", "workspace", "startup"}
+PLAIN = {"platform", "measurement", "pictures", "workspace", "startup"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 
 def problems(root):
     for folder, below in BELOW.items():
-        for source in sorted((root / folder).glob("*")):
+        for source in sorted((root / folder).rglob("*")):
             if source.suffix not in (".h", ".cpp"):
                 continue
-            name = f"{folder}/{source.name}"
+            name = source.relative_to(root).as_posix()
             for kind, target in INCLUDE.findall(source.read_text(encoding="utf-8")):
                 top = target.split("/")[0]
                 if kind == '"' and "/" in target:
@@ -46,7 +47,7 @@ def main():
     found = list(problems(root))
     for line in found:
         print(line)
-    checked = sum(1 for folder in BELOW for f in (root / folder).glob("*") if f.suffix in (".h", ".cpp"))
+    checked = sum(1 for folder in BELOW for f in (root / folder).rglob("*") if f.suffix in (".h", ".cpp"))
     print(f"{checked} files checked, {len(found)} include(s) against the layers")
     return 1 if found or checked == 0 else 0
 

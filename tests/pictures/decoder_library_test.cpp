@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pictures/decoder_library.h"
+#include "platform/program.h"
 
 namespace vantrel {
 namespace {
@@ -35,13 +36,16 @@ TEST(DecoderLibrary, IsLookedForBesideTheProgramAndWhereTheTestsSayOnly)
     const fs::path built = fs::path(VANTREL_BUILD_DIR) / kDecoderModuleFile;
     ASSERT_GE(candidates.size(), 2u);
     EXPECT_EQ(candidates.front(),
-              fs::read_symlink("/proc/self/exe").parent_path() / kDecoderModuleFile);
+              running_program().parent_path() / kDecoderModuleFile);
     EXPECT_EQ(candidates.back(), built);
     EXPECT_EQ(std::count(candidates.begin(), candidates.end(), built), 1);
 }
 
 TEST(DecoderLibrary, TheBuiltModuleSpeaksThisInterface)
 {
+#ifdef VANTREL_PLAIN_LAYERS_ONLY
+    GTEST_SKIP() << "the decoder module is not built with the plain layers only";
+#endif
     const DecoderFunctions& functions = decoder_library();
     EXPECT_EQ(&open_decoder_module(fs::path(VANTREL_BUILD_DIR) / kDecoderModuleFile), &functions);
     EXPECT_NE(functions.decode_working_copy, nullptr);

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -17,15 +19,18 @@
 #include <thread>
 
 #include "tests/pictures/picture_fixtures.h"
+#include "tests/support/scratch_folder.h"
 #include "pictures/picture_file.h"
 #include "pictures/picture_io.h"
+#include "platform/path_text.h"
 
 namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ScratchDataDir;
+using testing::ScratchFolder;
 
+#ifndef _WIN32
 std::string make_fifo(const std::string& name)
 {
     EXPECT_EQ(mkfifo(name.c_str(), 0644), 0);
@@ -43,26 +48,47 @@ std::string make_socket(const std::string& name)
     close(descriptor);
     return name;
 }
+#endif
 
 struct RefusedCase {
     const char* name;
     std::function<std::string()> make;  // in the scratch folder; returns the path
     PictureProblem problem;
+    const char* not_on_windows = nullptr;  // why the case cannot be made there
 };
+
+#ifdef _WIN32
+constexpr const char* kNoFifos = "Windows has no named pipes in the file system";
+constexpr const char* kNoSockets = "Windows has no sockets in the file system";
+constexpr const char* kNoSymlinks = "symbolic links need a privilege on Windows";
+// Never called there: the cases that would make them are skipped.
+std::string make_fifo(const std::string& name) { return name; }
+std::string make_socket(const std::string& name) { return name; }
+#else
+constexpr const char* kNoFifos = nullptr;
+constexpr const char* kNoSockets = nullptr;
+constexpr const char* kNoSymlinks = nullptr;
+#endif
 
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<RefusedCase> kRefusedCases = {
-    {"fifo", [] { return make_fifo("pipe.jpg"); }, PictureProblem::pipe},
+    {"fifo", [] { return make_fifo("pipe.jpg"); }, PictureProblem::pipe, kNoFifos},
     {"symlink_to_a_fifo",
      [] {
          make_fifo("pipe.png");
          fs::create_symlink("pipe.png", "link.png");
          return std::string("link.png");
      },
+     PictureProblem::pipe, kNoFifos},
+#ifdef _WIN32
+    {"character_device", [] { return std::string("NUL"); }, PictureProblem::device},
+    {"pipe_in_the_device_namespace", [] { return std::string("\\\\.\\pipe\\vantrel-test"); },
      PictureProblem::pipe},
+#else
     {"character_device", [] { return std::string("/dev/zero"); }, PictureProblem::device},
-    {"socket", [] { return make_socket("socket.jpg"); }, PictureProblem::socket},
+#endif
+    {"socket", [] { return make_socket("socket.jpg"); }, PictureProblem::socket, kNoSockets},
     {"directory_named_like_a_picture",
      [] {
          fs::create_directory("x.jpg");
@@ -75,8 +101,16 @@ const std::vector<RefusedCase> kRefusedCases = {
          fs::create_symlink("a.jpg", "b.jpg");
          return std::string("a.jpg");
      },
-     PictureProblem::symlink_loop},
+     PictureProblem::symlink_loop, kNoSymlinks},
     {"missing", [] { return std::string("nowhere.jpg"); }, PictureProblem::missing},
+    {"missing_with_a_cyrillic_name", [] { return std::string("нет такого снимка.jpg"); },
+     PictureProblem::missing},
+    {"directory_with_a_cyrillic_name",
+     [] {
+         fs::create_directory(path_from_text("папка.jpg"));
+         return std::string("папка.jpg");
+     },
+     PictureProblem::directory},
     {"empty",
      [] {
          std::ofstream("empty.jpg").close();
@@ -87,7 +121,12 @@ const std::vector<RefusedCase> kRefusedCases = {
 
 class RefusedPaths : public ::testing::TestWithParam<RefusedCase> {
 protected:
-    ScratchDataDir data;
+    void SetUp() override
+    {
+        if (GetParam().not_on_windows)
+            GTEST_SKIP() << GetParam().not_on_windows;
+    }
+    ScratchFolder data;
 };
 
 void expect_refused(const std::function<void()>& open, const std::string& path, PictureProblem problem)
@@ -111,6 +150,9 @@ TEST_P(RefusedPaths, AreRefusedWithoutBeingOpened)
 
 TEST_P(RefusedPaths, AreRefusedByTheDecoder)
 {
+#ifdef VANTREL_PLAIN_LAYERS_ONLY
+    GTEST_SKIP() << "the decoder module is not built with the plain layers only";
+#else
     const RefusedCase& c = GetParam();
     const std::string path = c.make();
     // Should a pipe ever be opened after all, a writer that comes and goes
@@ -126,6 +168,7 @@ TEST_P(RefusedPaths, AreRefusedByTheDecoder)
     });
     expect_refused([&] { decode_working_copy(path); }, path, c.problem);
     expect_refused([&] { load_stretched(path, 90, 90, Alpha::keep); }, path, c.problem);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RefusedPaths, ::testing::ValuesIn(kRefusedCases),
@@ -133,7 +176,11 @@ INSTANTIATE_TEST_SUITE_P(Paths, RefusedPaths, ::testing::ValuesIn(kRefusedCases)
 
 TEST(PictureFileChecks, AFileWithoutReadPermissionIsRefusedWhenOpened)
 {
-    ScratchDataDir data;
+#ifdef VANTREL_PLAIN_LAYERS_ONLY
+    GTEST_SKIP() << "the decoder module is not built with the plain layers only, and the test "
+                    "takes POSIX capabilities away";
+#else
+    testing::ScratchDataDir data;
     testing::write_picture("locked.jpg", 20, 10);
     fs::permissions("locked.jpg", fs::perms::none);
     check_picture_file("locked.jpg");  // it is a regular file all the same
@@ -142,22 +189,30 @@ TEST(PictureFileChecks, AFileWithoutReadPermissionIsRefusedWhenOpened)
                        PictureProblem::unreadable);
     });
     EXPECT_TRUE(bound) << "could not give up the capabilities that override permissions";
+#endif
 }
 
-TEST(PictureFileChecks, AFileThatChangesWhileOpenIsRefused)
+// The checks look at files, not pictures: any bytes serve.
+class ChangingFiles : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ChangingFiles, AreRefusedOnceChangedWhileOpen)
 {
-    ScratchDataDir data;
-    testing::write_picture("growing.jpg", 20, 10);
-    const FileStamp before = check_picture_file("growing.jpg");
-    const PictureFile file("growing.jpg");
+    ScratchFolder data;
+    const std::string name = GetParam();
+    std::ofstream(path_from_text(name), std::ios::binary) << "picture bytes";
+    const FileStamp before = check_picture_file(name);
+    const PictureFile file(name);
+    EXPECT_GE(file.descriptor(), 0);
+    EXPECT_EQ(file.stamp(), before);
     file.require_unchanged();
-    require_unchanged("growing.jpg", before);
+    require_unchanged(name, before);
 
-    std::ofstream("growing.jpg", std::ios::app) << "more bytes";
-    expect_refused([&] { file.require_unchanged(); }, "growing.jpg", PictureProblem::changed);
-    expect_refused([&] { require_unchanged("growing.jpg", before); }, "growing.jpg",
-                   PictureProblem::changed);
+    std::ofstream(path_from_text(name), std::ios::binary | std::ios::app) << "more bytes";
+    expect_refused([&] { file.require_unchanged(); }, name, PictureProblem::changed);
+    expect_refused([&] { require_unchanged(name, before); }, name, PictureProblem::changed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, ChangingFiles, ::testing::Values("growing.jpg", "Растущий снимок.jpg"));
 
 TEST(PictureFileChecks, EveryProblemHasAReasonInBothLanguages)
 {

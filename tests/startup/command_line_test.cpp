@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/path_text.h"
+
+#include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -33,9 +37,14 @@ TEST_P(ParseCommandLine, GivesTheActionAndAbsolutePictures)
         EXPECT_EQ(command.measurement_files, c.names);
     if (c.action != Action::run)
         return;  // the pictures are not used then
+    // As text, with the system's separators written as '/' (the same text
+    // but on Windows, whose separator is '\\').
     std::vector<std::string> pictures;
-    for (const auto& picture : command.options.pictures)
-        pictures.push_back(picture.string());
+    for (const auto& picture : command.options.pictures) {
+        std::string text = text_from_path(picture);
+        std::replace(text.begin(), text.end(), static_cast<char>(std::filesystem::path::preferred_separator), '/');
+        pictures.push_back(text);
+    }
     EXPECT_EQ(pictures, c.names);
 }
 

@@ -127,7 +127,11 @@ TEST(InstalledDataFolder, LiesBesideTheExecutablesFolder)
     EXPECT_EQ(installed_data_folder(""), fs::path());
     // This test's own executable is found, absolute.
     EXPECT_TRUE(executable_folder().is_absolute());
+#ifdef _WIN32
+    EXPECT_TRUE(fs::exists(executable_folder() / "startup_tests.exe"));
+#else
     EXPECT_TRUE(fs::exists(executable_folder() / "startup_tests"));
+#endif
 }
 
 }  // namespace
