@@ -7,6 +7,7 @@
 
 #include "measurement/csv_records.h"
 #include "measurement/result_headers.h"
+#include "measurement/trimmed_text.h"
 #include "measurement/results_table.h"
 
 namespace vantrel {
@@ -67,14 +68,6 @@ std::optional<std::string> text_problem(std::string_view text)
     if (const std::size_t bad = first_bad_utf8(text); bad != std::string_view::npos)
         return "not UTF-8 text (byte " + std::to_string(bad + 1) + ")";
     return std::nullopt;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 // A cell as a reason quotes it: short enough for one line, never cut inside

@@ -1,5 +1,7 @@
 #include "measurement/results_file_name.h"
 
+#include "measurement/trimmed_text.h"
+
 #include <filesystem>
 #include <string_view>
 
@@ -20,14 +22,6 @@ std::string file_safe(const std::string& text)
     return safe;
 }
 
-std::string trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 }  // namespace
 
 std::string suggested_file_name(const std::string& picture, const std::string& student, const std::string& date,
@@ -37,7 +31,7 @@ std::string suggested_file_name(const std::string& picture, const std::string& s
     if (base.empty())
         base = "vantrel";
     std::string name = file_safe(base);
-    if (const std::string who = trimmed(student); !who.empty())
+    if (const std::string who(trimmed(student)); !who.empty())
         name += "-" + file_safe(who);
     if (!date.empty())
         name += "-" + file_safe(date);

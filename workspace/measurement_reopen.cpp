@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "measurement/measurement_file_bytes.h"
 #include "platform/path_text.h"
 
 namespace vantrel {
@@ -73,27 +72,13 @@ bool is_measurement_file(const std::string& path)
 ReopenedMeasurement read_measurement_file(const std::string& path, bool english)
 {
     ReopenedMeasurement reopened;
-    const fs::path file_path = path_from_text(path);
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(file_path, error);
-    if (error || !fs::is_regular_file(file_path, error)) {
+    const MeasurementFileBytes file = read_measurement_file_bytes(path);
+    if (!file.problem.empty()) {
         reopened.failure = refused(path, "файл не найден или не читается", "the file is missing or cannot be read",
-                                   error.message(), english);
+                                   file.problem, english);
         return reopened;
     }
-    if (size > kMostMeasurementFileBytes) {
-        reopened.failure = trouble_text(MeasurementTrouble::not_text, path,
-                                        "larger than " + std::to_string(kMostMeasurementFileBytes >> 20) + " MiB",
-                                        english);
-        return reopened;
-    }
-    std::ifstream file(file_path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!file && !file.eof()) {
-        reopened.failure = refused(path, "файл не читается", "the file cannot be read", {}, english);
-        return reopened;
-    }
-    reopened.read = read_measurement_points(text);
+    reopened.read = read_measurement_points(file.bytes);
     if (reopened.read.trouble != MeasurementTrouble::none)
         reopened.failure = trouble_text(reopened.read.trouble, path, reopened.read.problem, english);
     else if (reopened.read.picture.empty())
