@@ -16,4 +16,9 @@ std::filesystem::path running_program();
 // every letter outside it); otherwise they are argv as given.
 std::vector<std::string> program_arguments(int argc, char** argv);
 
+// Whether a window needs a display named in the environment (DISPLAY or
+// WAYLAND_DISPLAY): on X11 and Wayland desktops, not on Windows or macOS,
+// whose desktop is always there for a program started on it.
+bool windows_need_a_named_display();
+
 }  // namespace vantrel

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/program.h"
+
 namespace vantrel {
 
 namespace {
@@ -53,12 +55,13 @@ std::string how_to_fix(bool russian)
 
 DisplayEnvironment display_environment()
 {
-    return {std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")};
+    return {std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+            windows_need_a_named_display()};
 }
 
 std::string no_display_message(const DisplayEnvironment& environment, bool russian)
 {
-    if (is_set(environment.display) || is_set(environment.wayland_display))
+    if (!environment.named_display_needed || is_set(environment.display) || is_set(environment.wayland_display))
         return {};
     if (is_set(environment.qt_platform) && platform_list_needs_no_display(environment.qt_platform))
         return {};

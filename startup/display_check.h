@@ -13,6 +13,8 @@ struct DisplayEnvironment {
     const char* qt_platform = nullptr;      // QT_QPA_PLATFORM
     const char* display = nullptr;          // DISPLAY
     const char* wayland_display = nullptr;  // WAYLAND_DISPLAY
+    // False where the desktop needs none of them (Windows, macOS).
+    bool named_display_needed = true;
 };
 
 DisplayEnvironment display_environment();

@@ -38,4 +38,13 @@ std::vector<std::string> program_arguments(int argc, char** argv)
     return arguments;
 }
 
+bool windows_need_a_named_display()
+{
+#if defined(__APPLE__)
+    return false;
+#else
+    return true;
+#endif
+}
+
 }  // namespace vantrel

@@ -54,4 +54,9 @@ std::vector<std::string> program_arguments(int argc, char** argv)
     return arguments;
 }
 
+bool windows_need_a_named_display()
+{
+    return false;
+}
+
 }  // namespace vantrel

@@ -48,6 +48,8 @@ const DisplayCase kDisplayCases[] = {
     // A name that merely starts like a display-less platform needs one.
     {"LookAlikePlatform", {"offscreenish", nullptr, nullptr}, true},
     {"XcbWithDisplay", {"xcb", ":1", nullptr}, false},
+    // Windows and macOS: their desktop needs no variable to name it.
+    {"DesktopWithoutNamedDisplays", {nullptr, nullptr, nullptr, false}, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, NoDisplayMessage, ::testing::ValuesIn(kDisplayCases),
