@@ -490,7 +490,7 @@ void EnduranceTest::randomSessionKeepsTheChainConsistent()
         {authors, authors->findChildren<QPushButton*>()},
     };
     QCOMPARE(buttons.at(start).size(), 5);
-    QCOMPARE(buttons.at(menu).size(), 7);  // menu, <, >, upload, start, clear, demonstration
+    QCOMPARE(buttons.at(menu).size(), 8);  // menu, measurements, <, >, upload, start, clear, demonstration
     QCOMPARE(buttons.at(authors).size(), 1);
     const std::pair<Page*, const CaptionTable*> tables[] = {
         {start, &start->captions()}, {menu, &menu->captions()}, {authors, &authors->captions()}};
@@ -571,12 +571,31 @@ void EnduranceTest::randomSessionKeepsTheChainConsistent()
                                       : QStringLiteral("upload bad file");
             } else {
                 what = QStringLiteral("button ") + button->text();
+                // With measurements no export has written, leaving asks first:
+                // stay, or leave without them.
+                const bool asked = button == exit_button && menu->workspace().measurements().unexported() > 0;
+                const bool leave = chance(0.7);
+                QTimer answer;
+                answer.setInterval(5);
+                connect(&answer, &QTimer::timeout, &answer, [&] {
+                    auto* question = visible_top_level<QMessageBox>();
+                    if (!question || question->objectName() != QStringLiteral("unexported_question"))
+                        return;
+                    answer.stop();
+                    question->findChild<QPushButton*>(leave ? QStringLiteral("discard") : QStringLiteral("stay"))->click();
+                });
+                if (asked)
+                    answer.start();
                 QTest::mouseClick(button, Qt::LeftButton);
-                if (button == exit_button) {
+                answer.stop();
+                if (button == exit_button && asked && !leave) {
+                    QVERIFY(app.isVisible());
+                    what = QStringLiteral("exit asked, stayed");
+                } else if (button == exit_button) {
                     QVERIFY(!app.isVisible());
                     app.show();
                     QVERIFY(QTest::qWaitForWindowExposed(&app));
-                    what = QStringLiteral("exit and come back");
+                    what = asked ? QStringLiteral("exit asked, left and came back") : QStringLiteral("exit and come back");
                 }
             }
         } else if (kind < 77 && page == menu) {
