@@ -81,14 +81,6 @@ std::pair<double, double> statistics(const GroupSums& first, std::size_t count, 
             std::log(log_variance(rest_logs, rest) / log_variance(first.logs, count))};
 }
 
-double coefficient_of(const std::vector<double>& lengths)
-{
-    Sums sums;
-    for (double length : lengths)
-        sums.add(length);
-    return coefficient_of_sums(static_cast<double>(lengths.size()), sums.sum, sums.squares);
-}
-
 // (k + 1) / (m + 1).
 double share_beyond(int at_least_as_far, int deals)
 {
@@ -119,8 +111,8 @@ CoefficientComparison compare_coefficients(const std::vector<double>& lengths_a,
                                            std::uint64_t seed, int deals)
 {
     CoefficientComparison found;
-    found.coef_a = coefficient_of(lengths_a);
-    found.coef_b = coefficient_of(lengths_b);
+    found.coef_a = coefficient_of_lengths(lengths_a);
+    found.coef_b = coefficient_of_lengths(lengths_b);
     found.difference = found.coef_a - found.coef_b;
     if (lengths_a.size() < kFewestSegmentsToCompare || lengths_b.size() < kFewestSegmentsToCompare ||
         !std::isfinite(found.difference))

@@ -53,6 +53,11 @@ double coefficient_of_sums(double count, double sum, double sum_of_squares)
     return 2.0 - count * sum_of_squares / (sum * sum);
 }
 
+double coefficient_of_lengths(const std::vector<double>& lengths)
+{
+    return coefficient_of(lengths.size(), [&lengths](std::size_t i) { return lengths[i]; });
+}
+
 std::vector<double> random_chain_coefficients(std::size_t segments, std::uint64_t seed,
                                               int chains)
 {

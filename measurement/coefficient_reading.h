@@ -74,6 +74,8 @@ std::uint64_t chance_seed(std::size_t segments);
 // as 2 - n * sum_of_squares / sum^2; not-a-number when the sum is 0. Exact
 // for whole-number lengths up to rounding of the one division.
 double coefficient_of_sums(double count, double sum, double sum_of_squares);
+// P of the lengths themselves (any unit: P does not depend on it).
+double coefficient_of_lengths(const std::vector<double>& lengths);
 
 // The coefficients of `chains` chains of `segments` independent exponential
 // gaps (features placed at random along a line), sorted.

@@ -1,6 +1,8 @@
 #include "measurement/comparison_texts.h"
 
+#include "measurement/measurement_record.h"
 #include "measurement/reading_texts.h"
+#include "measurement/result_summary.h"
 
 namespace vantrel {
 
@@ -31,6 +33,16 @@ std::string comparison_sentence(const CoefficientComparison& comparison, bool en
         break;
     }
     return (english ? "No clear difference: " : "Явной разницы нет: ") + figures(comparison, english);
+}
+
+std::string comparison_legend(const char* letter, const MeasurementRecord& record, bool english)
+{
+    std::string line = std::string(letter) + " — " + record.results.picture;
+    if (!record.results.student.empty())
+        line += ", " + record.results.student;
+    if (record.results.reading)
+        line += ": " + interval_text(*record.results.reading, english);
+    return line;
 }
 
 }  // namespace vantrel

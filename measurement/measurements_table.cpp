@@ -4,7 +4,6 @@
 #include <initializer_list>
 
 #include "measurement/fixed_decimal.h"
-#include "measurement/photo_scale.h"
 #include "measurement/reading_texts.h"
 #include "measurement/result_headers.h"
 #include "measurement/result_summary.h"
@@ -81,17 +80,9 @@ std::string measurements_csv(const std::vector<MeasurementRecord>& records, bool
             results.reading ? reading_rows(*results.reading, english) : std::vector<ReadingRow>(labels.size());
         for (const ReadingRow& figure : reading)
             row.push_back(figure.value);
-        const std::optional<PhotoSteps> steps = photo_steps_of_points(results.photo_points);
-        row.push_back(steps ? four_decimals(steps->mean) : std::string());
-        row.push_back(steps ? four_decimals(steps->spread) : std::string());
-        if (results.scale) {
-            row.push_back(four_decimals(results.scale->pixels_per_unit));
-            row.push_back(unit_name(results.scale->unit, english));
-            row.push_back(steps ? four_decimals(steps->mean / results.scale->pixels_per_unit) : std::string());
-            row.push_back(steps ? four_decimals(steps->spread / results.scale->pixels_per_unit) : std::string());
-        } else {
-            row.insert(row.end(), 4, std::string());
-        }
+        const SpacingCells spacing = spacing_cells(results, english);
+        row.insert(row.end(), {spacing.photo_mean, spacing.photo_spread, spacing.scale, spacing.unit,
+                               spacing.scaled_mean, spacing.scaled_spread});
         append_row(out, row);
     }
     return out;

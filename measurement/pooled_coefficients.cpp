@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
+#include "measurement/measurement_record.h"
 #include "measurement/reading_texts.h"
+#include "measurement/russian_count.h"
 
 namespace vantrel {
 
@@ -12,20 +15,6 @@ namespace {
 std::string prose(double value, bool english)
 {
     return format_number(value, 2, !english, true);
-}
-
-// "1 измерение", "3 измерения", "5 измерений", "21 измерение".
-std::string measurements_in_russian(std::size_t count)
-{
-    const std::size_t last_two = count % 100, last = count % 10;
-    const char* word = "измерений";
-    if (last_two < 11 || last_two > 14) {
-        if (last == 1)
-            word = "измерение";
-        else if (last >= 2 && last <= 4)
-            word = "измерения";
-    }
-    return std::to_string(count) + " " + word;
 }
 
 }  // namespace
@@ -63,9 +52,27 @@ std::string pooled_text(const std::string& picture, const PooledCoefficients& po
                prose(pooled.lowest, true) + " to " + prose(pooled.highest, true) + ", mean " +
                prose(pooled.mean, true) + ", spread between students " + prose(pooled.spread, true);
     }
-    return picture + ": " + measurements_in_russian(pooled.count) + ", P от " + prose(pooled.lowest, false) +
+    return picture + ": " + russian_count(pooled.count, "измерение", "измерения", "измерений") + ", P от " + prose(pooled.lowest, false) +
            " до " + prose(pooled.highest, false) + ", среднее " + prose(pooled.mean, false) +
            ", разброс между учениками " + prose(pooled.spread, false);
+}
+
+std::vector<std::string> pooled_by_picture(const std::vector<const MeasurementRecord*>& records, bool english)
+{
+    std::vector<std::string> pictures;
+    std::map<std::string, std::vector<double>> coefficients;
+    for (const MeasurementRecord* record : records) {
+        const std::string& picture = record->results.picture;
+        if (!coefficients.count(picture))
+            pictures.push_back(picture);
+        coefficients[picture].push_back(record_coefficient(*record));
+    }
+    std::vector<std::string> lines;
+    for (const std::string& picture : pictures) {
+        if (const auto pooled = pool_coefficients(coefficients[picture]))
+            lines.push_back(pooled_text(picture, *pooled, english));
+    }
+    return lines;
 }
 
 }  // namespace vantrel

@@ -7,6 +7,8 @@
 
 namespace vantrel {
 
+struct MeasurementRecord;
+
 // Several students' chains of one structure, taken together: how far their
 // coefficients spread shows how much P depends on who clicks.
 struct PooledCoefficients {
@@ -23,5 +25,10 @@ std::optional<PooledCoefficients> pool_coefficients(const std::vector<double>& c
 // «flower.jpg: 3 измерения, P от 0,71 до 0,88, среднее 0,80, разброс между
 // учениками 0,07» and its English twin.
 std::string pooled_text(const std::string& picture, const PooledCoefficients& pooled, bool english);
+
+// The measurements pooled picture by picture: one pooled_text line for each
+// picture among them that has a coefficient, in the order its first
+// measurement comes.
+std::vector<std::string> pooled_by_picture(const std::vector<const MeasurementRecord*>& records, bool english);
 
 }  // namespace vantrel

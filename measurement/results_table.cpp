@@ -147,6 +147,25 @@ std::string csv_field(std::string_view text)
     return out;
 }
 
+SpacingCells spacing_cells(const ChainResults& results, bool english)
+{
+    SpacingCells cells;
+    const std::optional<PhotoSteps> steps = photo_steps_of_points(results.photo_points);
+    if (steps) {
+        cells.photo_mean = value_text(steps->mean);
+        cells.photo_spread = value_text(steps->spread);
+    }
+    if (results.scale) {
+        cells.scale = value_text(results.scale->pixels_per_unit);
+        cells.unit = unit_name(results.scale->unit, english);
+        if (steps) {
+            cells.scaled_mean = value_text(steps->mean / results.scale->pixels_per_unit);
+            cells.scaled_spread = value_text(steps->spread / results.scale->pixels_per_unit);
+        }
+    }
+    return cells;
+}
+
 std::string results_csv(const ChainResults& results, bool english)
 {
     const ResultHeaders& h = result_headers(english);
@@ -170,20 +189,7 @@ std::string results_csv(const ChainResults& results, bool english)
         mean = value_text(results.values->mean);
         coef = value_text(results.values->coef);
     }
-    std::string photo_mean, photo_spread, scale, unit, scaled_mean, scaled_spread;
-    const std::optional<PhotoSteps> steps = photo_steps_of_points(results.photo_points);
-    if (steps) {
-        photo_mean = value_text(steps->mean);
-        photo_spread = value_text(steps->spread);
-    }
-    if (results.scale) {
-        scale = value_text(results.scale->pixels_per_unit);
-        unit = unit_name(results.scale->unit, english);
-        if (steps) {
-            scaled_mean = value_text(steps->mean / results.scale->pixels_per_unit);
-            scaled_spread = value_text(steps->spread / results.scale->pixels_per_unit);
-        }
-    }
+    const auto [photo_mean, photo_spread, scale, unit, scaled_mean, scaled_spread] = spacing_cells(results, english);
     if (n == 0)  // still says which picture and that nothing was measured
         row({results.picture, count, "", "", "", "", "", "", variance, mean, coef, reading[0].value,
              reading[1].value, reading[2].value, reading[3].value, photo_mean, photo_spread, scale, unit,

@@ -51,6 +51,15 @@ std::string results_text(const ChainResults& results, bool english);
 // and the mean step and its spread in it (empty without a scale).
 std::string results_csv(const ChainResults& results, bool english);
 
+// How a saved row gives a chain's spacing: the mean step and its spread in
+// the photograph's pixels (from one segment on), then the scale (photograph
+// pixels per unit, the unit's name) and both steps in that unit (with a
+// scale); four decimals, empty where there is nothing.
+struct SpacingCells {
+    std::string photo_mean, photo_spread, scale, unit, scaled_mean, scaled_spread;
+};
+SpacingCells spacing_cells(const ChainResults& results, bool english);
+
 // The headers of the CSV's columns of a point's position in the
 // photograph, in Russian or English. A saved file's points are found again
 // by them (measurement_file).

@@ -8,7 +8,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <map>
 #include <set>
 
 #include "measurement/coefficient_comparison.h"
@@ -16,7 +15,6 @@
 #include "measurement/comparison_texts.h"
 #include "measurement/measurements_table.h"
 #include "measurement/pooled_coefficients.h"
-#include "measurement/result_summary.h"
 #include "widgets/comparison_chart.h"
 #include "widgets/look.h"
 #include "workspace/measurement_log.h"
@@ -30,17 +28,6 @@ constexpr int kTextPt = 12;
 QString text(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
-}
-
-// «A — flower.jpg, Анна: P = 0,87 (95 %: 0,77–0,95)».
-QString legend_text(const char* letter, const MeasurementRecord& record, bool english)
-{
-    QString line = QString::fromLatin1(letter) + QStringLiteral(" — ") + text(record.results.picture);
-    if (!record.results.student.empty())
-        line += QStringLiteral(", ") + text(record.results.student);
-    if (record.results.reading)
-        line += QStringLiteral(": ") + text(interval_text(*record.results.reading, english));
-    return line;
 }
 
 }  // namespace
@@ -258,8 +245,8 @@ void MeasurementsWindow::show_comparison()
     if (!a || !b)
         return;
     const std::vector<double> lengths_a = photo_lengths(a->record), lengths_b = photo_lengths(b->record);
-    legend_a_->setText(legend_text("A", a->record, english_));
-    legend_b_->setText(legend_text("B", b->record, english_));
+    legend_a_->setText(text(comparison_legend("A", a->record, english_)));
+    legend_b_->setText(text(comparison_legend("B", b->record, english_)));
     chart_->show_histograms(compared_histograms(lengths_a, lengths_b), english_);
     sentence_->setText(text(comparison_sentence(compare_coefficients(lengths_a, lengths_b), english_)));
     chart_->setAccessibleDescription(legend_a_->text() + QStringLiteral(". ") + legend_b_->text() +
@@ -279,23 +266,14 @@ void MeasurementsWindow::pool_selected()
 
 void MeasurementsWindow::show_pooled()
 {
-    // One line per picture, in the order its first row comes.
-    std::vector<std::string> pictures;
-    std::map<std::string, std::vector<double>> coefficients;
+    std::vector<const MeasurementRecord*> records;
     for (int id : pooled_ids_) {
-        const MeasurementLog::Entry* entry = log_.find(id);
-        if (!entry)
-            continue;
-        const std::string& picture = entry->record.results.picture;
-        if (!coefficients.count(picture))
-            pictures.push_back(picture);
-        coefficients[picture].push_back(record_coefficient(entry->record));
+        if (const MeasurementLog::Entry* entry = log_.find(id))
+            records.push_back(&entry->record);
     }
     QStringList lines;
-    for (const std::string& picture : pictures) {
-        if (const auto pooled = pool_coefficients(coefficients[picture]))
-            lines.append(text(pooled_text(picture, *pooled, english_)));
-    }
+    for (const std::string& line : pooled_by_picture(records, english_))
+        lines.append(text(line));
     pooled_->setText(lines.join(QLatin1Char('\n')));
     pooled_->setVisible(!lines.isEmpty());
 }

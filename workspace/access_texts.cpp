@@ -2,6 +2,7 @@
 
 #include "measurement/fixed_decimal.h"
 #include "measurement/histogram_plan.h"
+#include "measurement/russian_count.h"
 #include "workspace/zoom_level.h"
 
 namespace vantrel {
@@ -37,15 +38,9 @@ std::string edge_text(double value, int decimals)
 
 std::string count_of_points(std::size_t points, bool english)
 {
-    const std::string number = std::to_string(points);
     if (english)
-        return number + (points == 1 ? " point" : " points");
-    const std::size_t last = points % 10, last_two = points % 100;
-    if (last == 1 && last_two != 11)
-        return number + " точка";
-    if (last >= 2 && last <= 4 && (last_two < 12 || last_two > 14))
-        return number + " точки";
-    return number + " точек";
+        return std::to_string(points) + (points == 1 ? " point" : " points");
+    return russian_count(points, "точка", "точки", "точек");
 }
 
 std::string canvas_name(bool english)

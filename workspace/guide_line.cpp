@@ -1,11 +1,8 @@
 #include "workspace/guide_line.h"
 
-#include <algorithm>
-
 #include "measurement/photo_scale.h"
 #include "measurement/reading_texts.h"
 #include "measurement/result_summary.h"
-#include "workspace/chain_style.h"
 #include "workspace/photograph_points.h"
 #include "workspace/workspace.h"
 
