@@ -142,7 +142,18 @@ MenuPage::~MenuPage()
 
 void MenuPage::set_on_top(bool on_top)
 {
+    on_top_ = on_top;
     handle([&] { workspace_->set_canvas_shown(on_top); });
+}
+
+// The tick runs every 10 ms while the workspace is shown, as anything may
+// start there; under another page it runs only while the workspace still
+// has something to finish (a picture decoding), so a program left on its
+// title page uses no processor time.
+void MenuPage::keep_ticking()
+{
+    if (!tick_timer_.isActive() && (on_top_ || workspace_->has_pending_work()))
+        tick_timer_.start();
 }
 
 void MenuPage::build_left_column()
@@ -360,6 +371,7 @@ void MenuPage::handle(Handler&& handler)
     }
     canvas_view_->sync();
     show_state();
+    keep_ticking();
 }
 
 void MenuPage::show_student_texts(bool english)
@@ -406,11 +418,17 @@ void MenuPage::show_state()
 
 void MenuPage::tick()
 {
-    workspace_->tick();
+    const bool moved_on = workspace_->tick();
     ++ticks_run_;
     canvas_view_->sync();
-    show_state();
-    tick_timer_.start();
+    // Events change the workspace through handle(), which shows the state
+    // itself; a tick that found nothing to do and left the canvas as it was
+    // has nothing new to show.
+    const std::uint64_t revision = workspace_->canvas().revision();
+    if (moved_on || revision != state_shown_at_ || ticks_run_ == 1)
+        show_state();
+    state_shown_at_ = revision;
+    keep_ticking();
 }
 
 void MenuPage::menu()

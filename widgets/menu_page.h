@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTimer>
+#include <cstdint>
 #include <memory>
 
 #include "widgets/caption_table.h"
@@ -118,6 +119,8 @@ private:
 
     // Runs one tick and arms the next one 10 ms after it ends.
     void tick();
+    // Arms the next tick unless one is armed or nothing can change.
+    void keep_ticking();
     // Handlers forwarding to the workspace, then showing what changed.
     template <typename Handler>
     void handle(Handler&& handler);
@@ -143,6 +146,9 @@ private:
     UploadFolder upload_folder_;
     QTimer tick_timer_;
     int ticks_run_ = 0;
+    bool on_top_ = false;
+    // The canvas's revision when the state was last shown by a tick.
+    std::uint64_t state_shown_at_ = 0;
     bool busy_ = false;
 
     SizedFrame* left_column_ = nullptr;

@@ -111,8 +111,16 @@ void Workspace::demo_start()
     ui_.set_start_text(start_busy_text());
 }
 
-void Workspace::tick()
+bool Workspace::has_pending_work() const
 {
+    return opener_.pending() || session_.costil == 1 || demo_.demo_state() ||
+           animation_.animation_state() || results_.calculation_state() || results_.reading_state() ||
+           view_.zoomed();
+}
+
+bool Workspace::tick()
+{
+    const bool had_work = has_pending_work();
     // A picture decoded since the last tick is shown first, as its handler
     // would have shown it.
     run_phase("picture", [this] { apply_opened_picture(); });
@@ -135,6 +143,7 @@ void Workspace::tick()
         run_phase("reading", [this] { reading_phase(); });
     if (view_.zoomed())
         run_phase("sharp view", [this] { sharp_view_phase(); });
+    return had_work;
 }
 
 // Once, at the first entry into the workspace, when the canvas has its real

@@ -237,8 +237,16 @@ public:
     void start_animation();
     void demo_start();
 
-    // One run of the periodic tick.
-    void tick();
+    // One run of the periodic tick. True when it had something to move on
+    // (a picture decoding, the first entry, the demonstration, the
+    // animation, the results or a zoomed view), so that what follows the
+    // workspace outside the canvas is looked at again; false for a tick
+    // that found nothing to do.
+    bool tick();
+    // Whether a tick can still change anything by itself: false once the
+    // workspace only waits for the user, so the tick may rest while the
+    // workspace is out of sight.
+    bool has_pending_work() const;
 
 private:
     void reset_workspace();

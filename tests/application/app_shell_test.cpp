@@ -85,7 +85,7 @@ private slots:
         }
     }
 
-    void firstEntryCountsOnceAndTheTickKeepsRunning()
+    void firstEntryCountsOnceAndTheTickRestsUnderTheTitlePage()
     {
         VantrelApp app;
         QVERIFY(show_exposed(app, {1200, 800}));
@@ -102,10 +102,16 @@ private slots:
 
         menu->menu();
         QCOMPARE(app.current_page(), app.frames.at(QStringLiteral("StartPage")));
-        const int ticks = menu->ticks_run();
-        QTRY_VERIFY(menu->ticks_run() > ticks + 3);  // still ticking under the title page
+        // Under the title page nothing can change: the tick rests there, so
+        // a program left on its title page uses no processor time.
+        QTRY_VERIFY(!menu->workspace().has_pending_work());
+        QTest::qWait(50);
+        const int resting = menu->ticks_run();
+        QTest::qWait(100);
+        QCOMPARE(menu->ticks_run(), resting);
         title_button(app, 2)->click();
         QCOMPARE(app.session().costil, 2);
+        QTRY_VERIFY(menu->ticks_run() > resting + 3);  // and runs again in the workspace
     }
 
     void theWorkspacePictureIsStretchedWhenTheWorkspaceIsRaised()

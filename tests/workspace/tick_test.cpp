@@ -87,5 +87,40 @@ TEST(Tick, AFailingFirstEntryIsReportedAndTheLoopGoesOn)
     EXPECT_EQ(rig.ui.mean, "   51.2000");
 }
 
+// The page may let the tick rest while the workspace is out of sight only
+// when no tick can change anything by itself: each stage of a run says it
+// has work until the reading is out.
+TEST(Tick, HasWorkUntilTheReadingIsOutAndThenRests)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig;
+    Workspace& s = rig.workspace;
+    rig.session.costil = 1;
+    EXPECT_TRUE(s.has_pending_work());  // the first entry's set-up
+    EXPECT_TRUE(s.tick());
+    EXPECT_FALSE(s.has_pending_work());
+    EXPECT_FALSE(s.tick());
+
+    for (const auto& [x, y] : {std::pair{100, 300}, {220, 320}, {340, 280}, {460, 330}, {580, 300}})
+        rig.click(x, y);
+    EXPECT_FALSE(s.has_pending_work());  // clicks are shown by their own handlers
+    s.speed_wrap(1000);
+    s.start_btn_wrap();
+    int ticks = 0;
+    while (s.has_pending_work() && ticks < 1000) {
+        EXPECT_TRUE(s.tick());
+        rig.clock.now += std::chrono::milliseconds(10);
+        ++ticks;
+    }
+    ASSERT_LT(ticks, 1000);
+    EXPECT_TRUE(rig.ui.reading.has_value());  // the last tick with work showed the reading
+    EXPECT_FALSE(s.tick());
+
+    // So has a demonstration, from its first tick to its last.
+    s.demo_start();
+    ASSERT_TRUE(s.demonstration().demo_state());
+    EXPECT_TRUE(s.has_pending_work());
+}
+
 }  // namespace
 }  // namespace vantrel
