@@ -6,7 +6,7 @@
 # clock just before the process starts to the moment each is ready: ours when
 # startup_bench has painted and flushed the title page (it builds the window
 # exactly as the program does), the peer when its imports have returned. One
-# warm-up run each, then medians of BENCH_REPS. Ours must take at most a third.
+# warm-up run each, then medians of BENCH_REPS. Ours must take at most a fifth.
 set -euo pipefail
 
 startup=$BENCH_BIN/startup_bench
@@ -41,4 +41,4 @@ ours=$(printf '%s\n' "${ours_times[@]}" | median)
 peer=$(printf '%s\n' "${peer_times[@]}" | median)
 
 bench_row "cold start to the painted title page (vs python3 importing numpy, PIL, matplotlib.pyplot)" \
-  "$ours" "$peer" 0.333 ms
+  "$ours" "$peer" 0.2 ms

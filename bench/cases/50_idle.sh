@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # The real program left alone (see bench/run for the contract): the Release
 # build's vantrel runs in data/ in an X server of its own (Xvfb with openbox,
-# so the window is maximised as on a desktop). Its CPU use over 10 s, from
+# so the window is maximised as on a desktop). Its CPU use over 20 s, from
 # utime + stime in /proc/PID/stat, is measured on the title page and again
-# after "Запуск" is pressed (with the keyboard) and the workspace has settled;
-# each must stay within 1 % of one core, so the peer is that 1 % budget. A
-# bare Qt window running the same 10 ms tick (tick_floor_bench) is measured
-# the same way, to show how much of that is the tick's own cost here.
+# after "Запуск" is pressed (with the keyboard) and the workspace has settled.
+# Nothing moves on the title page, so it must stay within 0.3 % of one core.
+# The workspace keeps its 10 ms tick (anything may start there): a bare Qt
+# window running the same tick (tick_floor_bench), measured the same way, is
+# its peer, and the program may add nothing to it.
 # Resident memory with the workspace shown is set against Debian's python3
-# after importing numpy, PIL.Image and matplotlib.pyplot (at most twice that).
+# after importing numpy, PIL.Image and matplotlib.pyplot (at most that).
 set -euo pipefail
 
 vantrel=$BENCH_BIN/../vantrel
 peer_python=/usr/bin/python3
 [[ -x $vantrel ]] || { echo "no $vantrel"; exit 1; }
-window_seconds=10
+window_seconds=20  # CPU time is counted in 10 ms clock ticks: a longer window reads finer
 
 source "$REPO/bench/lib/x_server.sh"
 program_pid= shots=
@@ -87,10 +88,10 @@ sleep 3
 floor_cpu=$(cpu_percent)
 echo "bare Qt window with the 10 ms tick: CPU $floor_cpu %"
 
-bench_row "idle CPU over ${window_seconds} s, title page (vs a budget of 1 % of one core)" "$title_cpu" 1 1.0 %
+bench_row "idle CPU over ${window_seconds} s, title page (vs 1 % of one core; nothing moves there)" "$title_cpu" 1 0.3 %
 bench_row "idle CPU over ${window_seconds} s, workspace shown (vs a budget of 1 % of one core)" "$work_cpu" 1 1.0 %
 bench_row "idle CPU over ${window_seconds} s, workspace shown (vs a bare Qt window running the same 10 ms tick)" \
-  "$work_cpu" "$floor_cpu" 1.5 %
+  "$work_cpu" "$floor_cpu" 1.0 %
 bench_row "resident memory, workspace shown (vs python3 after importing numpy, PIL, matplotlib.pyplot)" \
-  "$work_rss" "$peer" 2.0 MiB
+  "$work_rss" "$peer" 1.0 MiB
 [[ $entered == 1 ]]

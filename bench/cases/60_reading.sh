@@ -33,7 +33,7 @@ later=$(value reading_ms "$ours")
 # Against the tick in the thread's CPU time: on this shared machine the wall
 # clock also counts the time other programs hold the cores.
 bench_row "coefficient reading, 1,000 segments, first chain of its length, CPU time (vs the 10 ms tick; runs off the GUI thread)" \
-  "$(value reading_first_cpu_ms "$ours")" 10 1.0 ms
+  "$(value reading_first_cpu_ms "$ours")" 10 0.2 ms
 bench_row "coefficient reading, 1,000 segments, later chain of that length, CPU time (vs the 10 ms tick)" \
   "$(value reading_cpu_ms "$ours")" 10 0.5 ms
 bench_row "coefficient reading, 1,000 segments, first chain of its length (vs numpy)" \
