@@ -34,15 +34,4 @@ std::jthread start_picture_prefetch()
     return prefetch_in_background(requests, &read_startup_picture);
 }
 
-std::jthread start_decoder_preload()
-{
-    return std::jthread([] {
-        try {
-            prepare_decoder();
-        } catch (const std::exception&) {
-            // The first decode tries again and reports the failure.
-        }
-    });
-}
-
 }  // namespace vantrel

@@ -22,10 +22,4 @@ void prepare_decoder_environment();
 // is not ready yet. The thread is joined when the handle goes out of scope.
 std::jthread start_picture_prefetch();
 
-// Loads the picture decoder (libvips and its libraries) on a thread of its
-// own, so that the first picture the user asks for finds it ready. Started
-// once the first window has been painted: loading that many libraries
-// would otherwise slow everything before it.
-std::jthread start_decoder_preload();
-
 }  // namespace vantrel

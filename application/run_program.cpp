@@ -15,7 +15,6 @@
 #include "startup/display_check.h"
 #include "application/display_guard.h"
 #include "application/early_start.h"
-#include "application/first_paint.h"
 #include "application/report_command.h"
 #include "application/vantrel_app.h"
 
@@ -98,10 +97,11 @@ int run_program(int argc, char* argv[], const std::function<void(VantrelApp&)>& 
     QApplication application(qt_argc, qt_argv);
     display_guard.release();
     const std::jthread picture_prefetch = start_picture_prefetch();
-    std::jthread decoder_preload;
     try {
+        // The decoder module is loaded by the first picture that needs it:
+        // the title page and the workspace's first picture come from the
+        // prefetch, so a lesson that starts there doesn't carry it.
         VantrelApp window(command.options);
-        after_first_paint(&window, [&] { decoder_preload = start_decoder_preload(); });
         if (before_show)
             before_show(window);
         window.show();

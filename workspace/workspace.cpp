@@ -3,11 +3,14 @@
 
 #include "workspace/workspace.h"
 
+#include "pictures/picture_file.h"
+
 #include <iostream>
 
 #include "measurement/histogram_plan.h"
 #include "measurement/reading_texts.h"
 #include "measurement/statistics.h"
+#include "pictures/picture_file.h"
 #include "workspace/chain_results.h"
 #include "workspace/chain_style.h"
 #include "workspace/photograph_points.h"
@@ -160,7 +163,27 @@ void Workspace::first_entry_setup()
         restore_pending_chain();
         return;
     }
-    load_img(std::string(kDefaultPicture));
+    // The default picture's working copy is already here (the prefetch
+    // made it while the pages were built): while its file is still in
+    // place, it is fitted afresh to the real canvas without a second
+    // decode, nor the decoder's libraries. A file gone since is reported
+    // as a failed decode would be.
+    const std::string name(kDefaultPicture);
+    if (picture_.img_name() == name && picture_.source_img() && default_picture_in_place()) {
+        show_picture(name, picture_.source_img());
+        return;
+    }
+    load_img(name);
+}
+
+bool Workspace::default_picture_in_place() const
+{
+    try {
+        check_picture_file(std::string(kDefaultPicture));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // Loads what a run needs before it changes anything. On failure the run is

@@ -8,8 +8,10 @@
 # The workspace keeps its 10 ms tick (anything may start there): a bare Qt
 # window running the same tick (tick_floor_bench), measured the same way, is
 # its peer, and the program may add nothing to it.
-# Resident memory with the workspace shown is set against Debian's python3
-# after importing numpy, PIL.Image and matplotlib.pyplot (at most that).
+# Resident memory with the workspace shown, and again once the next picture
+# has been opened (which loads the decoder's libraries), is set against
+# Debian's python3 after importing numpy, PIL.Image and matplotlib.pyplot
+# (at most that).
 set -euo pipefail
 
 vantrel=$BENCH_BIN/../vantrel
@@ -69,6 +71,16 @@ else
 fi
 echo "workspace: CPU ${work_cpu:-?} %, resident ${work_rss:-?} MiB"
 
+# The next picture (PageDown): the first picture a student opens loads the
+# decoder's libraries, which a lesson then keeps.
+next_rss=
+if [[ $entered == 1 ]]; then
+  xdotool key --window "$window" Next
+  sleep 3
+  next_rss=$(resident_mib "$program_pid")
+fi
+echo "after the next picture: resident ${next_rss:-?} MiB"
+
 peer_rss=()
 for _ in 1 2 3; do
   peer_rss+=("$("$peer_python" -c 'import numpy, PIL.Image, matplotlib.pyplot
@@ -92,6 +104,10 @@ bench_row "idle CPU over ${window_seconds} s, title page (vs 1 % of one core; no
 bench_row "idle CPU over ${window_seconds} s, workspace shown (vs a budget of 1 % of one core)" "$work_cpu" 1 1.0 %
 bench_row "idle CPU over ${window_seconds} s, workspace shown (vs a bare Qt window running the same 10 ms tick)" \
   "$work_cpu" "$floor_cpu" 1.0 %
+bench_row "resident memory, title page (vs python3 after importing numpy, PIL, matplotlib.pyplot)" \
+  "$title_rss" "$peer" 1.0 MiB
 bench_row "resident memory, workspace shown (vs python3 after importing numpy, PIL, matplotlib.pyplot)" \
   "$work_rss" "$peer" 1.0 MiB
+bench_row "resident memory, the next picture opened (vs python3 after importing numpy, PIL, matplotlib.pyplot)" \
+  "$next_rss" "$peer" 1.0 MiB
 [[ $entered == 1 ]]

@@ -1,6 +1,7 @@
-// Start-up as main() runs it: the pages are built, and the title page is
-// painted, without loading the picture decoder's libraries; they are loaded
-// in the background once it has been painted.
+// Start-up as main() runs it: the pages are built, the title page is painted
+// and the workspace entered without loading the picture decoder's libraries
+// (some eighty, and a third of the program's memory); the first picture a
+// student opens loads them.
 #include <QDir>
 #include <QtTest>
 
@@ -39,11 +40,10 @@ class StartupSequenceTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(QDir::setCurrent(QStringLiteral(VANTREL_DATA_DIR))); }
 
-    void buildsAndPaintsBeforeLoadingTheDecoder()
+    void buildsPaintsAndEntersBeforeLoadingTheDecoder()
     {
         QVERIFY(!libvips_loaded());
         std::jthread prefetch = start_picture_prefetch();
-        std::jthread preload;
         VantrelApp window;
         // The default picture and the credit photographs were taken from
         // the prefetch, not decoded through the decoder.
@@ -56,12 +56,23 @@ private slots:
         after_first_paint(&window, [&] {
             painted = true;
             loaded_at_paint = libvips_loaded();
-            preload = start_decoder_preload();
         });
         window.show();
         QTRY_VERIFY(painted);
         QVERIFY(!loaded_at_paint);
-        preload.join();
+
+        // Nor does entering the workspace load it: its first picture is the
+        // prefetched default one, stretched to the canvas without it.
+        title_button(window, 2)->click();  // "Запуск"
+        QTRY_COMPARE(window.session().costil, 2);
+        QCOMPARE(menu->workspace().picture().img()->width, menu->canvas_view()->width());
+        QVERIFY(!libvips_loaded());
+
+        // The first picture the student opens loads it, off the window's
+        // thread, and is shown.
+        menu->workspace().open_picture("pics/tree_rings.jpg", PictureArrival::upload);
+        QTRY_VERIFY(!menu->workspace().picture_pending());
+        QCOMPARE(menu->workspace().picture().img_name().value_or(std::string()), std::string("pics/tree_rings.jpg"));
         QVERIFY(libvips_loaded());
     }
 };
