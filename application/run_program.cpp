@@ -1,5 +1,7 @@
 #include "application/run_program.h"
 
+#include "platform/memory_policy.h"
+
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/memory_policy.h"
 #include "platform/program.h"
 #include "startup/command_line.h"
 #include "startup/data_folder.h"
@@ -68,6 +71,7 @@ std::optional<int> answer_command_line(const CommandLine& command, bool russian)
 
 int run_program(int argc, char* argv[], const std::function<void(VantrelApp&)>& before_show)
 {
+    keep_freed_memory_small();
     const bool russian =
         locale_is_russian(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     std::error_code no_folder;

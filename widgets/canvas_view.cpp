@@ -87,7 +87,7 @@ const QImage& CanvasView::image_for(const PictureHandle& picture) const
     auto found = images_.find(picture.get());
     if (found == images_.end()) {
         prune_images();
-        found = images_.emplace(picture.get(), std::make_pair(picture, to_qimage(*picture))).first;
+        found = images_.emplace(picture.get(), std::make_pair(picture, image_over(*picture))).first;
     }
     return found->second.second;
 }

@@ -95,6 +95,8 @@ private:
     bool left_pans_ = false;
     bool panned_ = false;
     std::optional<QPoint> pan_from_;
+    // The pictures on the canvas as images over their own pixels; each
+    // entry holds its picture, so the image stays valid while it is kept.
     mutable std::unordered_map<const Picture*, std::pair<PictureHandle, QImage>> images_;
     // Markers are drawn from ready-made images: a long chain has thousands
     // of identical circles, and blitting one is far cheaper than shaping it.
