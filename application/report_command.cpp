@@ -9,13 +9,10 @@ namespace vantrel {
 int run_report(const std::vector<std::string>& files, std::FILE* out, std::FILE* err)
 {
     int status = 0;
-    // The chance simulations depend only on the number of segments: files of
-    // equal length share them.
-    ChanceSimulations chance;
     bool written = std::fputs(report_header().c_str(), out) >= 0;
     for (const std::string& name : files) {
         const MeasurementFileBytes file = read_measurement_file_bytes(name);
-        const ReportLine line = file.problem.empty() ? report_line(name, file.bytes, chance)
+        const ReportLine line = file.problem.empty() ? report_line(name, file.bytes)
                                                      : ReportLine{{}, report_failure(name, file.problem)};
         if (!line.failure.empty()) {
             std::fputs(line.failure.c_str(), err);

@@ -5,14 +5,16 @@
 //                              segments, of:
 //                                reading_first_ms   the first chain of that
 //                                                   length: the interval
-//                                                   from the belt, simulating
-//                                                   100,000 random chains,
-//                                                   the test and the texts
+//                                                   from the belt, the chance
+//                                                   band, median and test from
+//                                                   the chance table, and the
+//                                                   texts
 //                                reading_ms         a later chain of that
-//                                                   length: the random chains
-//                                                   are kept per length
+//                                                   length (nothing is kept
+//                                                   between chains: the same)
 //                                belt_ms            the interval alone
-//                                chance_ms          the simulation alone
+//                                chance_ms          the chance table's
+//                                                   distribution alone
 //                              and the first two in the thread's CPU time
 //                              (reading_first_cpu_ms, reading_cpu_ms), which
 //                              other work on a shared machine does not lengthen
@@ -49,9 +51,9 @@ std::vector<double> chain_lengths()
 
 volatile double sink = 0.0;
 
-void reading_once(const std::vector<double>& lengths, vantrel::ChanceSimulations& chance)
+void reading_once(const std::vector<double>& lengths)
 {
-    const vantrel::CoefficientFigures figures = vantrel::coefficient_figures(lengths, chance);
+    const vantrel::CoefficientFigures figures = vantrel::coefficient_figures(lengths);
     const vantrel::ReadingDisplay display = vantrel::reading_display(figures);
     sink = sink + figures.coef + static_cast<double>(display.english.accessible_description.size());
 }
@@ -87,21 +89,16 @@ int main(int argc, char** argv)
 
     if (mode == "times" && argc == 3) {
         const int reps = std::max(1, std::atoi(argv[2]));
-        const auto first_chain = [&] {
-            vantrel::ChanceSimulations fresh;
-            reading_once(lengths, fresh);
-        };
-        vantrel::ChanceSimulations kept;
-        const auto later_chain = [&] { reading_once(lengths, kept); };
+        const auto first_chain = [&] { reading_once(lengths); };
+        const auto later_chain = [&] { reading_once(lengths); };
         const double first = median_ms(reps, first_chain);
         const double later = median_ms(reps, later_chain);
         const double belt = median_ms(reps, [&] {
             sink = sink + vantrel::belt_interval(0.9, kSegments).low;
         });
         const double chance = median_ms(reps, [&] {
-            const auto coefficients = vantrel::random_chain_coefficients(
-                kSegments, vantrel::chance_seed(kSegments), vantrel::kChanceChains);
-            sink = sink + coefficients.front();
+            const vantrel::ChanceDistribution random_chains(kSegments);
+            sink = sink + random_chains.band().low;
         });
         const double first_cpu = median_cpu_ms(reps, first_chain);
         const double later_cpu = median_cpu_ms(reps, later_chain);
@@ -111,8 +108,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (mode == "show" && argc == 2) {
-        vantrel::ChanceSimulations chance;
-        const vantrel::CoefficientFigures figures = vantrel::coefficient_figures(lengths, chance);
+        const vantrel::CoefficientFigures figures = vantrel::coefficient_figures(lengths);
         std::printf("coefficient: %.4f\n", figures.coef);
         for (const vantrel::ReadingRow& row : vantrel::reading_rows(figures, true))
             std::printf("%s: %s\n", row.label.c_str(), row.value.c_str());

@@ -2,10 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <array>
 #include <optional>
 #include <vector>
 
+#include "measurement/chance_grid.h"
 #include "measurement/value_range.h"
 
 namespace vantrel {
@@ -15,11 +16,10 @@ namespace vantrel {
 // coefficient_belt.h), and where it stands against chains whose features lie
 // at random along a line (a chance band, and a two-sided test at 5 %).
 // Everything is computed from the lengths between the points in the
-// photograph's own pixels, so it is the same on every screen.
+// photograph's own pixels, so it is the same on every screen. Random chains
+// are not simulated here: their quantiles for each length were simulated
+// once, by tools/make_chance_table, into a table compiled into the program.
 
-// Random chains simulated for each number of segments: enough that a
-// p-value, (k + 1) / (m + 1) per tail, is never 0.
-constexpr int kChanceChains = 100000;
 // Below this many segments there is no interval (the belt starts there).
 constexpr std::size_t kFewestSegmentsForInterval = 5;
 // Below this many segments there is no test: one segment always has P = 1,
@@ -49,21 +49,11 @@ struct CoefficientFigures {
     Verdict verdict = Verdict::none;
 };
 
-// The sorted coefficients of kChanceChains random chains for each number of
-// segments, simulated the first time that number is asked for. They depend
-// on nothing else, so they are kept for the next chain of the same length.
-class ChanceSimulations {
-public:
-    const std::vector<double>& for_segments(std::size_t segments);
-    std::size_t cached() const { return by_segments_.size(); }
+// The smallest p-value the test gives: twice the smallest tail of the
+// chance table. A chain further out than the table reaches gets this, never 0.
+constexpr double kSmallestPValue = 2.0 * kChanceTails.front();
 
-private:
-    static constexpr std::size_t kKept = 8;
-    std::map<std::size_t, std::vector<double>> by_segments_;
-};
-
-CoefficientFigures coefficient_figures(const std::vector<double>& lengths,
-                                       ChanceSimulations& chance);
+CoefficientFigures coefficient_figures(const std::vector<double>& lengths);
 
 // The pieces, each with its own tests.
 
@@ -82,14 +72,39 @@ double coefficient_of_lengths(const std::vector<double>& lengths);
 std::vector<double> random_chain_coefficients(std::size_t segments, std::uint64_t seed,
                                               int chains);
 
-// The two-sided p-value of `coef` against sorted random coefficients: twice
-// the smaller tail's (k + 1) / (m + 1), where k counts the random chains at
-// least as far out as coef (ties included), at most 1; and which way the
-// chain lies. Never 0.
+// Which way a chain lies against random chains, and how far out: twice
+// the smaller tail, at most 1.
 struct TwoSidedTest {
     double p_value = 1.0;
     bool above = false;   // the upper tail (more regular) is the smaller one
 };
+
+// Where the coefficients of random chains of `segments` segments fall
+// (segments >= 1), read from the chance table (chance_grid.h). A length
+// between two rows of the table is interpolated in 1 / sqrt(n) between
+// them; past the last, towards the normal law of long chains.
+class ChanceDistribution {
+public:
+    explicit ChanceDistribution(std::size_t segments);
+
+    // The central 95 %: kBandTailPerMille of random chains below and above.
+    Range band() const;
+    double median() const;
+    // The two-sided test of `coef`: each tail is interpolated between the
+    // table's quantiles, its logarithm linearly; beyond the outermost
+    // quantile the tail is the table's smallest, so the p-value is at least
+    // kSmallestPValue.
+    TwoSidedTest test(double coef) const;
+    // P at the probability chance_probability(index), ascending with index.
+    double quantile(std::size_t index) const { return quantiles_[index]; }
+
+private:
+    std::array<double, kChanceQuantiles> quantiles_{};
+};
+
+// The same test against sorted simulated coefficients: twice the smaller
+// tail's (k + 1) / (m + 1), where k counts the random chains at least as far
+// out as coef (ties included), at most 1. Never 0.
 TwoSidedTest two_sided_test(const std::vector<double>& sorted, double coef);
 
 // The central range of sorted values that leaves tail_per_mille of them

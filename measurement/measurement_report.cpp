@@ -78,7 +78,7 @@ std::string report_failure(std::string_view file, std::string_view reason)
     return "vantrel: " + one_line(file) + ": " + one_line(reason) + '\n';
 }
 
-ReportLine report_line(std::string_view file, std::string_view text, ChanceSimulations& chance)
+ReportLine report_line(std::string_view file, std::string_view text)
 {
     const MeasurementPoints read = read_measurement_points(text);
     if (!read.problem.empty())
@@ -89,7 +89,7 @@ ReportLine report_line(std::string_view file, std::string_view text, ChanceSimul
     const char* const undefined = "P is undefined: the lengths are too large or too small to compute";
     if (!all_finite(lengths))
         return {{}, report_failure(file, undefined)};
-    const CoefficientFigures figures = coefficient_figures(lengths, chance);
+    const CoefficientFigures figures = coefficient_figures(lengths);
     if (!std::isfinite(figures.coef) || figures.verdict == Verdict::none)
         return {{}, report_failure(file, undefined)};
     return {report_row(file, figures), {}};

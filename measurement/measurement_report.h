@@ -36,6 +36,6 @@ struct ReportLine {
 // between its points in the photograph's pixels judged by
 // coefficient_figures, and the result as a row; a failure line when the
 // text holds no chain or its P can't be computed.
-ReportLine report_line(std::string_view file, std::string_view text, ChanceSimulations& chance);
+ReportLine report_line(std::string_view file, std::string_view text);
 
 }  // namespace vantrel

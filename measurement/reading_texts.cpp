@@ -114,7 +114,7 @@ std::string format_number(double value, int decimals, bool decimal_comma, bool t
 
 std::string format_p_value(double p, bool decimal_comma, bool typographic)
 {
-    // Up, so that the smallest p, 2 / 100,001, reads 0.0001 and not 0.
+    // Up, so that the smallest p, 0.00002, reads 0.0001 and not 0.
     const double ten_thousandths = std::ceil(p * 1e4 - 1e-9);
     return format_number(ten_thousandths / 1e4, 4, decimal_comma, typographic);
 }

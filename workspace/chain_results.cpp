@@ -25,8 +25,7 @@ ChainResults chain_results(const Workspace& workspace)
             results.reading = found.reading();
         } else {
             // The figures depend on the lengths alone: the scale will show these.
-            ChanceSimulations chance;
-            results.reading = coefficient_figures(photograph_lengths(chain, workspace.picture()), chance);
+            results.reading = coefficient_figures(photograph_lengths(chain, workspace.picture()));
         }
     }
     return results;

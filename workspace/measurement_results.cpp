@@ -22,13 +22,11 @@ void MeasurementResults::start_reading(const std::vector<double>& lengths, Decod
 {
     const std::uint64_t id = slot_->ask();
     reading_started_ = true;
-    executor.submit([slot = slot_, simulations = simulations_, id,
-                     lengths](const std::stop_token& stop) {
+    executor.submit([slot = slot_, id, lengths](const std::stop_token& stop) {
         // Not when the program is closing, nor for a chain reset meanwhile.
         if (stop.stop_requested() || !slot->wanted(id))
             return;
-        const std::scoped_lock guard(simulations->lock);
-        slot->deliver(id, coefficient_figures(lengths, simulations->chance));
+        slot->deliver(id, coefficient_figures(lengths));
     });
 }
 

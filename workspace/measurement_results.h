@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -16,9 +15,8 @@ class Chain;
 // What the workspace has found for its chain: the three values and what
 // the coefficient says, and whether each is due. The values are worked out
 // in the tick after a change (calculation_state); the reading in a later
-// tick (reading_state), so it never delays the values. The reading's
-// simulations take long on a long chain: they run on an executor, and the
-// reading is shown at the first tick after they end.
+// tick (reading_state), so it never delays the values. The reading is
+// worked out on an executor, and shown at the first tick after it ends.
 class MeasurementResults {
 public:
     double std() const { return std_; }
@@ -56,12 +54,6 @@ private:
     // What the jobs share with the GUI thread: only these.
     std::shared_ptr<NewestResult<CoefficientFigures>> slot_ =
         std::make_shared<NewestResult<CoefficientFigures>>();
-    // The random chains' simulations, kept between chains.
-    struct Simulations {
-        std::mutex lock;
-        ChanceSimulations chance;
-    };
-    std::shared_ptr<Simulations> simulations_ = std::make_shared<Simulations>();
 };
 
 }  // namespace vantrel

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # What the coefficient says for a chain of 1,000 segments (see bench/run for
-# the contract): the 95 % bootstrap interval (2,000 resamples), the chance
-# band and p-value (2,000 simulated chains of exponential gaps) and the
-# reading with its texts. The program works them out in a tick of their own,
-# after the one that shows the values, so they are set against the 10 ms
-# tick (in CPU time); and against numpy doing the same computation in its
-# own process (wall-clock time, both).
-# The first chain of a length simulates the random chains; later chains of
-# that length find them kept.
+# the contract): the 95 % interval (from the confidence belt's table), the
+# chance band, random median and p-value (from the chance table of random
+# chains' quantiles) and the reading with its texts. The program works them
+# out off the GUI thread, after the tick that shows the values; they are set
+# against the 10 ms tick (in CPU time), and against numpy simulating 100,000
+# random chains for the first chain of a length and reusing them for later
+# ones, in its own process (wall-clock time, both). The program simulates
+# nothing at run time, so its first and later chains cost the same.
 set -euo pipefail
 
 # numpy: Debian's python3 if it has it, else the first python3 that does.

@@ -5,8 +5,10 @@
 # bench/coverage_bench.cpp (gamma gaps of CV 0.1, 0.3, 0.6, 1; lognormal of
 # CV 0.3; 5, 10, 20 and 50 segments), against the 7 % a 93 % coverage
 # allows; and the false alarms of the 5 % test under random placement, in
-# the worst of 7 chain lengths, against 5 % (the goal allows the simulation's
-# own error, 10 % of the level). 10,000 chains per cell.
+# the worst of 10 chain lengths, against 5 % (the goal allows the simulation's
+# own error, 10 % of the level), and the random chains the chance band
+# leaves out, against the 5 % it claims (the same allowance). 10,000 chains
+# per cell, 50,000 per length for the test and the band.
 set -euo pipefail
 
 out=$("$BENCH_BIN/coverage_bench" 10000)
@@ -17,3 +19,6 @@ bench_row "95 % interval, misses in the worst cell (vs the 7 % allowed)" \
   "$(awk -v c="$coverage" 'BEGIN { printf "%.2f", 100 - c }')" 7 1.0 %
 bench_row "5 % test, false alarms under random placement, worst length (vs 5 %)" \
   "$(awk -v g="$gap" 'BEGIN { printf "%.2f", 5 + g }')" 5 1.1 %
+band_gap=$(value worst_band_gap "$out")
+bench_row "chance band, random chains outside it, worst length (vs 5 %)" \
+  "$(awk -v g="$band_gap" 'BEGIN { printf "%.2f", 5 + g }')" 5 1.1 %

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "measurement/chance_simulation.h"
 #include "measurement/coefficient_reading.h"
 #include "measurement/gap_draws.h"
 #include "measurement/reading_texts.h"
@@ -43,8 +44,7 @@ class ReadingOfChains : public ::testing::TestWithParam<ChainCase> {};
 TEST_P(ReadingOfChains, GiveTheirReadingAndConsistentFigures)
 {
     const ChainCase& c = GetParam();
-    ChanceSimulations chance;
-    const CoefficientFigures f = coefficient_figures(c.lengths, chance);
+    const CoefficientFigures f = coefficient_figures(c.lengths);
     EXPECT_EQ(f.verdict, c.verdict);
     EXPECT_EQ(f.segments, c.lengths.size());
 
@@ -93,15 +93,17 @@ TEST_P(ReadingOfChains, GiveTheirReadingAndConsistentFigures)
         ADD_FAILURE() << "no verdict beside a p-value";
     }
 
-    // The same chain gives the same figures, with or without kept random chains.
-    ChanceSimulations fresh;
-    for (ChanceSimulations* simulations : {&chance, &fresh}) {
-        const CoefficientFigures again = coefficient_figures(c.lengths, *simulations);
-        EXPECT_EQ(again.interval, f.interval);
-        EXPECT_EQ(again.chance_band, f.chance_band);
-        EXPECT_EQ(again.p_value, f.p_value);
-        EXPECT_EQ(again.verdict, f.verdict);
-    }
+    // The same chain gives the same figures again, and those of random
+    // chains of its length.
+    const CoefficientFigures again = coefficient_figures(c.lengths);
+    EXPECT_EQ(again.interval, f.interval);
+    EXPECT_EQ(again.chance_band, f.chance_band);
+    EXPECT_EQ(again.p_value, f.p_value);
+    EXPECT_EQ(again.verdict, f.verdict);
+    const ChanceDistribution random_chains(c.lengths.size());
+    EXPECT_EQ(f.chance_band, random_chains.band());
+    EXPECT_EQ(f.random_median, random_chains.median());
+    EXPECT_EQ(f.p_value, random_chains.test(f.coef).p_value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,8 +142,7 @@ class CoefficientOfLengths : public ::testing::TestWithParam<CoefficientCase> {}
 // chain of n segments, one of them and the rest of length zero, has 2 - n.
 TEST_P(CoefficientOfLengths, IsOneMinusVarianceOverSquaredMean)
 {
-    ChanceSimulations chance;
-    EXPECT_NEAR(coefficient_figures(GetParam().lengths, chance).coef, GetParam().coef, 5e-5);
+    EXPECT_NEAR(coefficient_figures(GetParam().lengths).coef, GetParam().coef, 5e-5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,32 +185,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, TwoSidedTestOf,
                          }),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Further out than any random chain of the table: the smallest p-value,
+// which reads 0.0001, never 0.
 TEST(CoefficientReading, EvenTheMostRegularChainHasAPValueAboveZero)
 {
-    ChanceSimulations chance;
-    const CoefficientFigures f = coefficient_figures(repeated(64, 6), chance);
+    const CoefficientFigures f = coefficient_figures(repeated(64, 6));
     ASSERT_TRUE(f.p_value);
-    EXPECT_DOUBLE_EQ(*f.p_value, 2.0 / (kChanceChains + 1.0));
+    EXPECT_EQ(*f.p_value, kSmallestPValue);
+    EXPECT_GT(kSmallestPValue, 0.0);
+    EXPECT_EQ(format_p_value(*f.p_value, false, false), "0.0001");
     EXPECT_EQ(f.interval->high, 1.0);
+    EXPECT_EQ(f.verdict, Verdict::regular_strong);
+
+    // And the most clustered, one segment and the rest of length zero.
+    const CoefficientFigures clustered = coefficient_figures({0, 0, 0, 0, 0, 0, 0, 0, 0, 3});
+    EXPECT_EQ(clustered.p_value, kSmallestPValue);
+    EXPECT_EQ(clustered.verdict, Verdict::clustered);
 }
 
 // Chains of features placed at random: "more regular" or "more clustered"
-// for 5 % of them, whatever their length. 4,000 chains per length: the
-// share's standard error is 0.34 points.
+// for 5 % of them, whatever their length, p < 0.01 for 1 %, and the chance
+// band holds 95 % of them; on rows of the table, between rows (70) and
+// past the last (3000). 4,000 chains per length: the standard error of a
+// share of 5 % is 0.34 points, of 1 % 0.16.
 TEST(CoefficientReading, FalseAlarmsUnderRandomPlacementAreFivePercent)
 {
-    ChanceSimulations chance;
-    for (std::size_t n : {3u, 5u, 14u, 40u}) {
+    for (std::size_t n : {3u, 5u, 14u, 40u, 70u, 3000u}) {
         SeededRandom random(mix64(0xfa15e ^ n));
-        int alarms = 0;
+        int alarms = 0, strong_alarms = 0, in_band = 0;
         constexpr int kChains = 4000;
         for (int c = 0; c < kChains; ++c) {
             std::vector<double> gaps(n);
             for (double& gap : gaps)
                 gap = random.exponential();
-            alarms += coefficient_figures(gaps, chance).verdict != Verdict::random_like;
+            const CoefficientFigures f = coefficient_figures(gaps);
+            alarms += f.verdict != Verdict::random_like;
+            strong_alarms += *f.p_value < 0.01;
+            in_band += f.chance_band->low <= f.coef && f.coef <= f.chance_band->high;
         }
         EXPECT_NEAR(alarms / static_cast<double>(kChains), 0.05, 4 * 0.0034) << n << " segments";
+        EXPECT_NEAR(strong_alarms / static_cast<double>(kChains), 0.01, 4 * 0.0016) << n << " segments";
+        EXPECT_NEAR(in_band / static_cast<double>(kChains), 0.95, 4 * 0.0034) << n << " segments";
     }
 }
 
@@ -218,22 +234,33 @@ TEST(CoefficientReading, FalseAlarmsUnderRandomPlacementAreFivePercent)
 // overstates regularity, held it for 73 %).
 TEST(CoefficientReading, IntervalHoldsTheTrueCoefficient)
 {
-    ChanceSimulations chance;
     GapDraws draws(GapFamily::gamma, 0.3, 0xc0ffee);
     int held = 0;
     constexpr int kChains = 400;
     for (int c = 0; c < kChains; ++c) {
         std::vector<double> gaps(10);
         draws.fill(gaps.data(), gaps.size());
-        const Range interval = *coefficient_figures(gaps, chance).interval;
+        const Range interval = *coefficient_figures(gaps).interval;
         held += interval.low <= 0.91 && 0.91 <= interval.high;
     }
     EXPECT_GE(held, 0.9 * kChains);
 }
 
+// The table's rows are the same on every run and every machine: the
+// random chains of a length come from its own seed.
+TEST(ChanceTable, IsSimulatedTheSameEveryTime)
+{
+    EXPECT_EQ(simulate_chance_row(14, 20000), simulate_chance_row(14, 20000));
+    EXPECT_NE(chance_seed(14), chance_seed(15));
+    EXPECT_EQ(random_chain_coefficients(14, chance_seed(14), 500),
+              random_chain_coefficients(14, chance_seed(14), 500));
+}
+
 // Features at random along a line: for n exponential gaps the expected P
 // is exactly 2 / (n + 1) (the gaps over their sum are uniform spacings,
 // whose squares sum to 2 / (n + 1) on average), and the median lies lower.
+// The simulation the table is made from has that mean and the standard
+// deviation chance_sd gives; the table's median is the booklet's.
 TEST(ChanceBand, MatchesTheExponentialReference)
 {
     struct Reference {
@@ -241,38 +268,147 @@ TEST(ChanceBand, MatchesTheExponentialReference)
         double median;
     };
     for (const Reference r : {Reference{5, 0.44}, Reference{10, 0.28}, Reference{14, 0.22}}) {
-        ChanceSimulations chance;
-        const std::vector<double>& p = chance.for_segments(r.segments);
-        ASSERT_EQ(p.size(), static_cast<std::size_t>(kChanceChains));
+        const std::vector<double> p = random_chain_coefficients(r.segments, ~chance_seed(r.segments), 100000);
+        ASSERT_EQ(p.size(), 100000u);
         EXPECT_TRUE(std::is_sorted(p.begin(), p.end()));
         const double mean = std::accumulate(p.begin(), p.end(), 0.0) / p.size();
         double squares = 0.0;
         for (double value : p)
             squares += (value - mean) * (value - mean);
-        const double standard_error = std::sqrt(squares / (p.size() - 1) / p.size());
+        const double sd = std::sqrt(squares / (p.size() - 1));
+        const double standard_error = sd / std::sqrt(p.size());
         EXPECT_NEAR(mean, 2.0 / (r.segments + 1.0), 4.0 * standard_error) << r.segments;
-        EXPECT_NEAR(sorted_median(p), r.median, 0.01) << r.segments;
-        const CoefficientFigures f = coefficient_figures(repeated(1, static_cast<int>(r.segments)), chance);
-        EXPECT_EQ(f.random_median, sorted_median(p));
-        // The band leaves 2.5 % of the random chains at or beyond each end.
-        const auto below = std::count_if(p.begin(), p.end(), [&](double v) { return v <= f.chance_band->low; });
-        const auto above = std::count_if(p.begin(), p.end(), [&](double v) { return v >= f.chance_band->high; });
-        EXPECT_EQ(below, kChanceChains / 40);
-        EXPECT_EQ(above, kChanceChains / 40);
+        EXPECT_NEAR(chance_mean(r.segments), 2.0 / (r.segments + 1.0), 1e-15);
+        EXPECT_NEAR(sd, chance_sd(r.segments), 0.01 * sd) << r.segments;
+
+        const CoefficientFigures f = coefficient_figures(repeated(1, static_cast<int>(r.segments)));
+        EXPECT_NEAR(*f.random_median, r.median, 0.01) << r.segments;
+        EXPECT_NEAR(*f.random_median, sorted_median(p), 0.01) << r.segments;
     }
 }
 
-TEST(ChanceBand, IsKeptPerNumberOfSegments)
+// Two exponential gaps: the first over their sum, D, is uniform, and
+// P = 4 D (1 - D), so that P <= t with probability 1 - sqrt(1 - t): the
+// quantile at probability F is 1 - (1 - F)^2, exactly. The table's row
+// for two segments (10 million chains) has every quantile within four of
+// its standard errors of that; one segment has P = 1 always.
+TEST(ChanceTable, KnowsTheExactLawOfShortChains)
 {
-    ChanceSimulations chance;
-    const std::vector<double>& first = chance.for_segments(14);
-    EXPECT_EQ(&chance.for_segments(14), &first);
-    EXPECT_EQ(chance.cached(), 1u);
-    for (std::size_t n = 1; n <= 40; ++n)
-        chance.for_segments(n);
-    EXPECT_LE(chance.cached(), 8u);  // bounded, whatever lengths come
-    EXPECT_EQ(chance.for_segments(14), random_chain_coefficients(14, chance_seed(14), kChanceChains));
-    EXPECT_NE(chance_seed(14), chance_seed(15));
+    const ChanceDistribution two(2);
+    for (std::size_t j = 0; j < kChanceQuantiles; ++j) {
+        const double f = chance_probability(j);
+        const double exact = 1.0 - (1.0 - f) * (1.0 - f);
+        // Of the probability, sqrt(F (1 - F) / m); of the quantile that
+        // over the density there, 1 / (2 (1 - F)).
+        const double error = std::sqrt(f * (1.0 - f) / chance_chains(2)) * 2.0 * (1.0 - f);
+        EXPECT_NEAR(two.quantile(j), exact, 4.0 * error + 1e-6) << "probability " << f;
+    }
+    EXPECT_NEAR(two.band().low, 1.0 - 0.975 * 0.975, 5e-4);
+    EXPECT_NEAR(two.band().high, 1.0 - 0.025 * 0.025, 1e-5);
+    EXPECT_NEAR(two.median(), 0.75, 5e-4);
+
+    const ChanceDistribution one(1);
+    EXPECT_EQ(one.band(), (Range{1.0, 1.0}));
+    EXPECT_EQ(one.median(), 1.0);
+}
+
+// Against a fresh simulation of random chains (other seeds than the
+// table's): the share of chains at or below each quantile the table gives
+// is that quantile's probability, within four and a half binomial standard
+// errors, on rows of the table, between rows and past the last. Tails too
+// small for the chains simulated here are left to the table's own run.
+TEST(ChanceTable, AgreesWithFreshSimulations)
+{
+    struct Case {
+        std::size_t segments;
+        int chains;
+    };
+    for (const Case c : {Case{3, 200000}, Case{5, 200000}, Case{14, 200000}, Case{50, 100000},
+                         Case{70, 100000}, Case{700, 20000}, Case{3000, 20000}}) {
+        const std::vector<double> fresh =
+            random_chain_coefficients(c.segments, mix64(~chance_seed(c.segments)), c.chains);
+        const ChanceDistribution table(c.segments);
+        const double m = static_cast<double>(fresh.size());
+        for (std::size_t j = 0; j < kChanceQuantiles; ++j) {
+            const double f = chance_probability(j);
+            if (chance_tail(j) * m < 50.0)
+                continue;
+            const double below = static_cast<double>(
+                std::upper_bound(fresh.begin(), fresh.end(), table.quantile(j)) - fresh.begin());
+            EXPECT_NEAR(below / m, f, 4.5 * std::sqrt(f * (1.0 - f) / m) + 1.0 / m)
+                << c.segments << " segments, probability " << f;
+        }
+    }
+}
+
+// The test read from the table: at the band's ends p is 0.05 exactly, at
+// the median 1, beyond the outermost quantiles the smallest p-value; in
+// between p rises steadily towards the median and falls after it, and it
+// says which side the chain lies on.
+TEST(ChanceTable, TestsSteadilyAcrossTheRange)
+{
+    for (std::size_t n : {3u, 9u, 40u, 100u, 1000u, 5000u}) {
+        const ChanceDistribution random_chains(n);
+        const Range band = random_chains.band();
+        EXPECT_EQ(random_chains.test(band.low).p_value, kTestLevel) << n;
+        EXPECT_FALSE(random_chains.test(band.low).above) << n;
+        EXPECT_EQ(random_chains.test(band.high).p_value, kTestLevel) << n;
+        EXPECT_TRUE(random_chains.test(band.high).above) << n;
+        EXPECT_EQ(random_chains.test(random_chains.median()).p_value, 1.0) << n;
+        const double first = random_chains.quantile(0);
+        const double last = random_chains.quantile(kChanceQuantiles - 1);
+        EXPECT_EQ(random_chains.test(first).p_value, kSmallestPValue) << n;
+        EXPECT_EQ(random_chains.test(first - 0.01).p_value, kSmallestPValue) << n;
+        EXPECT_EQ(random_chains.test(last).p_value, kSmallestPValue) << n;
+        EXPECT_TRUE(random_chains.test(last + 0.001).above) << n;
+
+        double previous = 0.0;
+        bool past_median = false;
+        for (int i = 0; i <= 2000; ++i) {
+            const double coef = first + (last - first) * i / 2000.0;
+            const TwoSidedTest test = random_chains.test(coef);
+            if (!past_median && coef > random_chains.median()) {
+                past_median = true;
+                previous = 1.0;  // the peak, at the median, lies between two steps
+            }
+            EXPECT_EQ(test.above, past_median && test.p_value < 1.0) << n << " at " << coef;
+            if (past_median)
+                EXPECT_LE(test.p_value, previous + 1e-15) << n << " at " << coef;
+            else
+                EXPECT_GE(test.p_value, previous - 1e-15) << n << " at " << coef;
+            previous = test.p_value;
+        }
+    }
+}
+
+// Every length gets a distribution: ascending quantiles, which follow the
+// length smoothly across the table's rows and past its last, and tend to
+// the normal law's for very long chains.
+TEST(ChanceTable, FollowsTheLengthSmoothly)
+{
+    std::vector<double> before;
+    for (std::size_t n = 2; n <= 6000; n += n < 100 ? 1 : n / 50) {
+        const ChanceDistribution random_chains(n);
+        std::vector<double> standard(kChanceQuantiles);
+        for (std::size_t j = 0; j < kChanceQuantiles; ++j) {
+            standard[j] = (random_chains.quantile(j) - chance_mean(n)) / chance_sd(n);
+            if (j > 0)
+                EXPECT_LE(random_chains.quantile(j - 1), random_chains.quantile(j)) << n;
+        }
+        // The outermost quantiles rest on a few hundred chains each and
+        // scatter more from row to row.
+        if (n > 20) {
+            for (std::size_t j = 0; j < kChanceQuantiles; ++j)
+                if (chance_tail(j) >= 0.001)
+                    EXPECT_NEAR(standard[j], before[j], 0.05) << n << " segments, quantile " << j;
+        }
+        before = standard;
+    }
+    // Ten million segments: the band is the normal law's +-1.96 sd, closely.
+    const double n = 1e7;
+    const Range band = ChanceDistribution(static_cast<std::size_t>(n)).band();
+    EXPECT_NEAR((band.low - chance_mean(n)) / chance_sd(n), -1.959964, 0.01);
+    EXPECT_NEAR((band.high - chance_mean(n)) / chance_sd(n), 1.959964, 0.01);
 }
 
 TEST(CoefficientOfSums, IsOneMinusVarianceOverSquaredMean)

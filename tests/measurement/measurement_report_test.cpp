@@ -120,8 +120,7 @@ class ReportLineOfText : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ReportLineOfText, IsARowOrAFailure)
 {
-    ChanceSimulations chance;
-    const ReportLine line = report_line("m.csv", GetParam().text, chance);
+    const ReportLine line = report_line("m.csv", GetParam().text);
     EXPECT_EQ(line.failure, GetParam().failure);
     if (GetParam().row.empty())
         EXPECT_EQ(line.row, "");

@@ -160,8 +160,8 @@ TEST_P(DegenerateChains, KeepTheirDefinedOutcome)
     }
 }
 
-// The simulations behind the reading run on the executor, never in the
-// tick: the tick only picks up what they found, and a chain reset meanwhile
+// The work behind the reading runs on the executor, never in the
+// tick: the tick only picks up what it found, and a chain reset meanwhile
 // never gets a stale reading.
 TEST(ReadingPhase, IsWorkedOutOnTheExecutorAndShownAtATickAfter)
 {
