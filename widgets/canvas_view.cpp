@@ -141,7 +141,7 @@ bool CanvasView::stamped_before(const QImage* image, QPoint at) const
     const std::uint64_t position =
         (static_cast<std::uint64_t>(static_cast<std::uint32_t>(at.x())) << 32) | static_cast<std::uint32_t>(at.y());
     const std::uint64_t hash = (reinterpret_cast<std::uintptr_t>(image) ^ position) * 0x9e3779b97f4a7c15ULL;
-    const std::size_t mask = seen_.size() - 1;
+    const std::size_t mask = seen_mask_;
     for (std::size_t i = static_cast<std::size_t>(hash >> 40) & mask;; i = (i + 1) & mask) {
         SeenStamp& entry = seen_[i];
         if (entry.pass != seen_pass_) {
@@ -198,13 +198,18 @@ void CanvasView::paint_items(QPainter& painter, const std::vector<const CanvasIt
 {
     std::vector<Stamp>& stamps = stamps_;
     stamps.resize(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
+    std::size_t stamp_count = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
         stamps[i] = stamp_for(*items[i]);
+        stamp_count += stamps[i].image != nullptr;
+    }
     std::vector<char>& covered = covered_;
     covered.assign(items.size(), 0);
+    // At most half full, and no larger: a small table stays in the cache.
     std::size_t table = 64;
-    while (table < 2 * items.size())
+    while (table < 2 * stamp_count)
         table *= 2;
+    seen_mask_ = table - 1;
     if (seen_.size() < table) {
         seen_.assign(table, SeenStamp{nullptr, 0, 0, 0});
         seen_pass_ = 0;

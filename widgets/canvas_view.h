@@ -133,6 +133,7 @@ private:
     };
     mutable std::vector<SeenStamp> seen_;
     mutable std::uint32_t seen_pass_ = 0;
+    mutable std::size_t seen_mask_ = 0;  // this pass uses the table's first seen_mask_ + 1 entries
 };
 
 }  // namespace vantrel
