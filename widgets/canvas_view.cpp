@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <unordered_set>
 #include <vector>
 
 #include "widgets/picture_image.h"
@@ -114,9 +113,13 @@ const QImage& CanvasView::sprite_for(const CanvasItem& oval) const
                                 (static_cast<std::uint64_t>(h & 0xfff) << 8) |
                                 static_cast<std::uint64_t>(std::lround(oval.width * 8) & 0xff);
     const SpriteKey key{shape, (rgb(oval.fill) << 24) | rgb(oval.outline)};
+    if (last_sprite_.image && last_sprite_.key == key)
+        return *last_sprite_.image;
     auto found = sprites_.find(key);
-    if (found != sprites_.end())
+    if (found != sprites_.end()) {
+        last_sprite_ = {key, &found->second};
         return found->second;
+    }
     QImage sprite(w + 2, h + 2, QImage::Format_ARGB32_Premultiplied);
     sprite.fill(Qt::transparent);
     QPainter painter(&sprite);
@@ -126,7 +129,28 @@ const QImage& CanvasView::sprite_for(const CanvasItem& oval) const
     // The outline runs just inside the item's box, so the rim is crisp.
     const double inset = oval.width / 2;
     painter.drawEllipse(QRectF(1 + inset, 1 + inset, w - oval.width, h - oval.width));
-    return sprites_.emplace(key, sprite).first->second;
+    painter.end();
+    // Elements of the map stay where they are as it grows.
+    const QImage& made = sprites_.emplace(key, sprite).first->second;
+    last_sprite_ = {key, &made};
+    return made;
+}
+
+bool CanvasView::stamped_before(const QImage* image, QPoint at) const
+{
+    const std::uint64_t position =
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(at.x())) << 32) | static_cast<std::uint32_t>(at.y());
+    const std::uint64_t hash = (reinterpret_cast<std::uintptr_t>(image) ^ position) * 0x9e3779b97f4a7c15ULL;
+    const std::size_t mask = seen_mask_;
+    for (std::size_t i = static_cast<std::size_t>(hash >> 40) & mask;; i = (i + 1) & mask) {
+        SeenStamp& entry = seen_[i];
+        if (entry.pass != seen_pass_) {
+            entry = {image, at.x(), at.y(), seen_pass_};
+            return false;
+        }
+        if (entry.image == image && entry.x == at.x() && entry.y == at.y())
+            return true;
+    }
 }
 
 CanvasView::Stamp CanvasView::stamp_for(const CanvasItem& item) const
@@ -148,17 +172,19 @@ struct Disc {
 // Whether a butt-ended line lies wholly under the disc.
 bool line_under(const CanvasItem& line, const Disc& disc)
 {
+    if (disc.radius < 0)
+        return false;
     const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
-    const double length = std::hypot(dx, dy);
+    const double length = std::sqrt(dx * dx + dy * dy);
     const double half = line.width / 2;
     const double nx = length > 0 ? -dy / length * half : half;
     const double ny = length > 0 ? dx / length * half : 0.0;
-    for (const auto& [x, y] : {std::pair{line.x1 + nx, line.y1 + ny}, std::pair{line.x1 - nx, line.y1 - ny},
-                               std::pair{line.x2 + nx, line.y2 + ny}, std::pair{line.x2 - nx, line.y2 - ny}}) {
-        if (std::hypot(x - disc.x, y - disc.y) > disc.radius)
-            return false;
-    }
-    return true;
+    const double reach = disc.radius * disc.radius;
+    const auto inside = [&](double x, double y) {
+        return (x - disc.x) * (x - disc.x) + (y - disc.y) * (y - disc.y) <= reach;
+    };
+    return inside(line.x1 + nx, line.y1 + ny) && inside(line.x1 - nx, line.y1 - ny) &&
+           inside(line.x2 + nx, line.y2 + ny) && inside(line.x2 - nx, line.y2 - ny);
 }
 
 }  // namespace
@@ -170,20 +196,34 @@ bool line_under(const CanvasItem& line, const Disc& disc)
 void CanvasView::paint_items(QPainter& painter, const std::vector<const CanvasItem*>& items,
                              bool skip_covered) const
 {
-    std::vector<Stamp> stamps(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
+    std::vector<Stamp>& stamps = stamps_;
+    stamps.resize(items.size());
+    std::size_t stamp_count = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
         stamps[i] = stamp_for(*items[i]);
-    std::vector<bool> covered(items.size(), false);
-    std::unordered_set<std::uint64_t> seen;
+        stamp_count += stamps[i].image != nullptr;
+    }
+    std::vector<char>& covered = covered_;
+    covered.assign(items.size(), 0);
+    // At most half full, and no larger: a small table stays in the cache.
+    std::size_t table = 64;
+    while (table < 2 * stamp_count)
+        table *= 2;
+    seen_mask_ = table - 1;
+    if (seen_.size() < table) {
+        seen_.assign(table, SeenStamp{nullptr, 0, 0, 0});
+        seen_pass_ = 0;
+    }
+    if (++seen_pass_ == 0) {  // the pass numbers ran out: start them again
+        std::fill(seen_.begin(), seen_.end(), SeenStamp{nullptr, 0, 0, 0});
+        seen_pass_ = 1;
+    }
     std::array<Disc, 4> discs_above{};
     std::size_t disc_count = 0;
     for (std::size_t i = items.size(); i-- > 0;) {
         const CanvasItem& item = *items[i];
         if (stamps[i].image) {
-            const std::uint64_t key = (reinterpret_cast<std::uintptr_t>(stamps[i].image) << 32) ^
-                                      (static_cast<std::uint64_t>(stamps[i].at.x() & 0xffff) << 16) ^
-                                      static_cast<std::uint64_t>(stamps[i].at.y() & 0xffff);
-            covered[i] = !seen.insert(key).second;
+            covered[i] = stamped_before(stamps[i].image, stamps[i].at);
             const double w = item.x2 - item.x1, h = item.y2 - item.y1;
             if (std::abs(w - h) < 0.5) {  // a circle: opaque inside its outline
                 discs_above[disc_count % discs_above.size()] = {
@@ -364,15 +404,19 @@ void CanvasView::paintEvent(QPaintEvent*)
 
     // Items above the cache, bottom to top; if many of them have stopped
     // changing, fold them into the cache.
-    std::vector<const CanvasItem*> live;
+    std::vector<const CanvasItem*>& live = live_;
+    live.clear();
     std::size_t settled = 0;
+    bool settled_picture = false;  // a whole picture costs more than many items
     const std::uint64_t settled_below = std::min(touched, above_all);
     for (auto it = items.rbegin(); it != items.rend() && it->z >= cache_bound_; ++it) {
         live.push_back(&*it);
-        if (it->z < settled_below)
+        if (it->z < settled_below) {
             ++settled;
+            settled_picture = settled_picture || it->kind == ItemKind::picture;
+        }
     }
-    if (settled > kLiveItemsBeforeCaching) {
+    if (settled > kLiveItemsBeforeCaching || settled_picture) {
         rebuild_cache(settled_below);
         live.erase(std::remove_if(live.begin(), live.end(),
                                   [&](const CanvasItem* item) { return item->z < cache_bound_; }),

@@ -78,6 +78,9 @@ private:
     void paint_item(QPainter& painter, const CanvasItem& item) const;
     const QImage& image_for(const PictureHandle& picture) const;
     const QImage& sprite_for(const CanvasItem& oval) const;
+    // Whether a stamp of `image` at `at` was already met in this pass (the
+    // table is kept from paint to paint, so a frame hashes nothing anew).
+    bool stamped_before(const QImage* image, QPoint at) const;
     void rebuild_cache(std::uint64_t bound);
     void prune_images() const;
 
@@ -111,6 +114,28 @@ private:
         }
     };
     mutable std::unordered_map<SpriteKey, QImage, SpriteKeyHash> sprites_;
+    // The oval last given a sprite: the markers of a chain are alike, so most
+    // ovals take the same sprite without looking it up.
+    struct LastSprite {
+        SpriteKey key{};
+        const QImage* image = nullptr;
+    };
+    mutable LastSprite last_sprite_;
+    // What painting the items works out for each of them, kept from paint
+    // to paint so an animation frame allocates nothing.
+    mutable std::vector<Stamp> stamps_;
+    mutable std::vector<char> covered_;
+    mutable std::vector<const CanvasItem*> live_;
+    // Stamps seen in one pass: open addressing, an entry counting for the
+    // pass whose number it holds.
+    struct SeenStamp {
+        const QImage* image;
+        int x, y;
+        std::uint32_t pass;
+    };
+    mutable std::vector<SeenStamp> seen_;
+    mutable std::uint32_t seen_pass_ = 0;
+    mutable std::size_t seen_mask_ = 0;  // this pass uses the table's first seen_mask_ + 1 entries
 };
 
 }  // namespace vantrel

@@ -30,6 +30,7 @@ ItemId CanvasModel::add(CanvasItem item)
     items_.push_back(std::move(item));
     index_.emplace(items_.back().id, std::prev(items_.end()));
     ++revision_;
+    ++stacking_;
     return items_.back().id;
 }
 
@@ -102,6 +103,7 @@ void CanvasModel::raise(ItemId id)
     if (found == index_.end())
         return;
     touch(found->second->z);
+    ++stacking_;
     found->second->z = next_z_++;
     items_.splice(items_.end(), items_, found->second);
 }
@@ -113,6 +115,7 @@ void CanvasModel::lower(ItemId id)
         return;
     // Lowering changes what lies at the bottom: everything must be repainted.
     touch(0);
+    ++stacking_;
     items_.splice(items_.begin(), items_, found->second);
     found->second->z = items_.size() > 1 ? std::next(items_.begin())->z - 1 : next_z_++;
     if (found->second->z == 0)  // keys ran out below: renumber from the bottom
@@ -132,6 +135,7 @@ void CanvasModel::remove(ItemId id)
     if (found == index_.end())
         return;
     touch(found->second->z);
+    ++stacking_;
     items_.erase(found->second);
     index_.erase(found);
 }
@@ -141,6 +145,7 @@ void CanvasModel::clear()
     items_.clear();
     index_.clear();
     touch(0);
+    ++stacking_;
 }
 
 const CanvasItem* CanvasModel::find(ItemId id) const

@@ -100,6 +100,10 @@ public:
 
     // Bumped on every change so a view knows when to repaint.
     std::uint64_t revision() const { return revision_; }
+    // Bumped whenever the stacking order changes (an item created, raised,
+    // lowered or removed, the canvas cleared): while it stays, every item
+    // keeps its place and its id.
+    std::uint64_t stacking() const { return stacking_; }
 
 private:
     ItemId add(CanvasItem item);
@@ -115,6 +119,7 @@ private:
     int width_ = 1;
     int height_ = 1;
     std::uint64_t revision_ = 0;
+    std::uint64_t stacking_ = 0;
 };
 
 }  // namespace vantrel

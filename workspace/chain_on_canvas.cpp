@@ -197,16 +197,39 @@ void ChainOnCanvas::straighten(std::vector<double> rescaled_lengths)
     chain_.set_rescaled_lengths(std::move(rescaled_lengths));
 }
 
-void ChainOnCanvas::remove_lines()
+void ChainOnCanvas::draw_straightening(const std::vector<PointF>& by, const std::vector<PointF>& at,
+                                       Rgb line_color)
 {
+    const std::size_t n = point_obj_.size();
+    if (n > 0 && line_obj_.size() == n - 1 && straightened_stacking_ == canvas_.stacking()) {
+        // Each item where it lies; a point that did not move leaves its
+        // marker, and a line between two such points, untouched.
+        const auto still = [&](std::size_t i) { return by[i].x == 0.0 && by[i].y == 0.0; };
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!still(i))
+                canvas_.move(point_obj_[i], by[i].x, by[i].y);
+            if (i > 0 && !(still(i - 1) && still(i)))
+                canvas_.set_coords(line_obj_[i - 1], at[i - 1].x, at[i - 1].y, at[i].x, at[i].y);
+        }
+        return;
+    }
     for (ItemId line : line_obj_)
         canvas_.remove(line);
     line_obj_.clear();
+    line_obj_.reserve(n > 0 ? n - 1 : 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        canvas_.raise(point_obj_[i]);
+        canvas_.move(point_obj_[i], by[i].x, by[i].y);
+        if (i > 0)
+            line_obj_.push_back(canvas_.create_line(at[i - 1].x, at[i - 1].y, at[i].x, at[i].y, line_color, kLineWidth));
+    }
+    straightened_stacking_ = canvas_.stacking();
 }
 
 void ChainOnCanvas::clear()
 {
     chain_.clear();
+    straightened_stacking_.reset();
     point_obj_.clear();
     ghost_point_obj_.clear();
     line_obj_.clear();

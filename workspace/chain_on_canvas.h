@@ -74,17 +74,12 @@ public:
     // The straightening's side of the chain.
     void straighten(std::vector<double> rescaled_lengths);
     void fix_points() { chain_.fix_points(); }
-    void remove_lines();
-    // Per point of every frame, so kept inline.
-    void raise_and_move_marker(std::size_t index, PointF by)
-    {
-        canvas_.raise(point_obj_[index]);
-        canvas_.move(point_obj_[index], by.x, by.y);
-    }
-    void add_line(PointF from, PointF to, Rgb color)
-    {
-        line_obj_.push_back(canvas_.create_line(from.x, from.y, to.x, to.y, color, kLineWidth));
-    }
+    // One frame of the straightening: each own marker in turn raised to the
+    // top and moved by by[i], and the own line arriving at it drawn anew from
+    // at[i - 1] to at[i] just above it, in `line_color`. When the last frame's
+    // markers and lines still lie on top in that order, they are changed
+    // where they lie, which shows the same and keeps their ids.
+    void draw_straightening(const std::vector<PointF>& by, const std::vector<PointF>& at, Rgb line_color);
 
     // Forgets the chain and its items (the canvas is emptied by the reset).
     void clear();
@@ -100,6 +95,8 @@ private:
     std::vector<ItemId> ghost_point_obj_;
     std::vector<ItemId> line_obj_;
     std::vector<ItemId> ghost_line_obj_;
+    // The canvas's stacking order right after the last straightening frame.
+    std::optional<std::uint64_t> straightened_stacking_;
 };
 
 }  // namespace vantrel

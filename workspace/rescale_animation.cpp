@@ -45,23 +45,23 @@ bool RescaleAnimation::frame(ChainOnCanvas& chain, CanvasModel& canvas, int widt
         shifts_ = std::move(shifts);
     }
 
-    chain.remove_lines();
     const Rgb line_color = color_from_name("#9400d4");
     auto& current = *check_copy_;
     auto& shifts = *shifts_;
     const auto& targets = *new_coords_;
+    // Every marker moves by its step as the frame begins; a point that has
+    // arrived stops for the next frame.
+    moves_ = shifts;
     bool all_arrived = true;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        chain.raise_and_move_marker(i, shifts[i]);
         current[i].x += shifts[i].x;
         current[i].y += shifts[i].y;
-        if (i > 0)
-            chain.add_line(current[i - 1], current[i], line_color);
         if (dist(current[i].x, current[i].y, targets[i].x, targets[i].y) < 1.0)
             shifts[i] = {0.0, 0.0};
         if (shifts[i].x != 0.0 || shifts[i].y != 0.0)
             all_arrived = false;
     }
+    chain.draw_straightening(moves_, current, line_color);
     if (all_arrived)
         animation_state_ = false;
     return all_arrived;

@@ -38,6 +38,7 @@ private:
     std::optional<std::vector<PointF>> new_coords_;
     std::optional<std::vector<PointF>> check_copy_;
     std::optional<std::vector<PointF>> shifts_;
+    std::vector<PointF> moves_;  // this frame's steps, kept to spare an allocation a frame
 };
 
 }  // namespace vantrel

@@ -143,6 +143,60 @@ TEST(RescaleAnimation, EndsOnTheBandWithResultsInTheSameTick)
     EXPECT_EQ(rig.ui.coef, "    0.8329");
 }
 
+// Whether the frames change the chain's items where they lie or raise and
+// draw them anew, every frame leaves the own markers and lines on top of the
+// stack in drawing order (marker 0, marker 1, line 0, marker 2, line 1, ...),
+// each marker on its point's current place and each line between the current
+// places; also after something was put on the canvas between two frames.
+TEST(RescaleAnimation, EveryFrameLeavesTheChainOnTopInDrawingOrder)
+{
+    ScratchDataDir data;
+    WorkspaceRig rig(1000, 600);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{100, 100}, {180, 400}, {260, 90}, {300, 500}, {620, 200}})
+        rig.click(x, y);
+    rig.workspace.speed_wrap(980);  // 21 frames
+    rig.workspace.start_btn_wrap();
+    CanvasModel& canvas = rig.workspace.canvas();
+    const Workspace& s = rig.workspace;
+    int frames = 0;
+    while (s.animation().animation_state() && frames < 100) {
+        if (frames == 4 || frames == 9 || frames == 10)
+            canvas.create_rectangle(0, 0, 5, 5, color_from_name("white"), color_from_name("black"));
+        rig.workspace.tick();
+        ++frames;
+
+        const std::vector<ItemId>& markers = s.chain().point_obj();
+        const std::vector<ItemId>& lines = s.chain().line_obj();
+        const std::vector<PointF>& current = *s.animation().check_copy();
+        ASSERT_EQ(markers.size(), 5u);
+        ASSERT_EQ(lines.size(), 4u);
+        std::vector<ItemId> expected{markers[0]};
+        for (std::size_t i = 1; i < markers.size(); ++i) {
+            expected.push_back(markers[i]);
+            expected.push_back(lines[i - 1]);
+        }
+        std::vector<ItemId> top;
+        for (auto it = std::prev(canvas.items().end(), static_cast<std::ptrdiff_t>(expected.size()));
+             it != canvas.items().end(); ++it)
+            top.push_back(it->id);
+        EXPECT_EQ(top, expected) << "frame " << frames;
+        for (std::size_t i = 0; i < markers.size(); ++i) {
+            const CanvasItem* marker = canvas.find(markers[i]);
+            EXPECT_NEAR((marker->x1 + marker->x2) / 2, current[i].x, 1e-6) << "frame " << frames << ", point " << i;
+            EXPECT_NEAR((marker->y1 + marker->y2) / 2, current[i].y, 1e-6) << "frame " << frames << ", point " << i;
+            if (i > 0) {
+                const CanvasItem* line = canvas.find(lines[i - 1]);
+                EXPECT_EQ((std::vector<double>{line->x1, line->y1, line->x2, line->y2}),
+                          (std::vector<double>{current[i - 1].x, current[i - 1].y, current[i].x, current[i].y}))
+                    << "frame " << frames << ", line " << i - 1;
+                EXPECT_EQ(line->outline, color_from_name("#9400d4"));
+            }
+        }
+    }
+    EXPECT_EQ(frames, 21);
+    EXPECT_EQ(canvas.count(ItemKind::line), 8u);  // the ghost's four and the last frame's four
+}
+
 TEST(RescaleAnimation, StartWithoutPointsDoesNothing)
 {
     ScratchDataDir data;
