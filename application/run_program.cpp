@@ -102,9 +102,9 @@ int run_program(int argc, char* argv[], const std::function<void(VantrelApp&)>& 
     display_guard.release();
     const std::jthread picture_prefetch = start_picture_prefetch();
     try {
-        // The decoder module is loaded by the first picture that needs it:
-        // the title page and the workspace's first picture come from the
-        // prefetch, so a lesson that starts there doesn't carry it.
+        // The decoder module loads when the workspace is first entered: the
+        // title page and the workspace's first picture come from the
+        // prefetch, so a program left on its title page doesn't carry it.
         VantrelApp window(command.options);
         if (before_show)
             before_show(window);

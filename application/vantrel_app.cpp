@@ -10,6 +10,7 @@
 #include "widgets/look.h"
 #include "widgets/page.h"
 #include "widgets/page_stack.h"
+#include "application/first_paint.h"
 #include "application/window_geometry.h"
 #include "widgets/author_page.h"
 #include "widgets/start_page.h"
@@ -35,6 +36,10 @@ VantrelApp::VantrelApp(ProgramOptions options, QWidget* parent)
     // All pages share the cell and all get its size, so a page underneath
     // keeps receiving resizes; only the current one is shown.
     stack_ = new PageStack(container_);
+    // The pages underneath the title page are laid out once it has been
+    // painted, or when one of them is raised first.
+    stack_->hold_pages_underneath();
+    after_first_paint(this, [stack = stack_] { stack->release_pages_underneath(); });
 
     // The title and authors pages are drawn smaller on a screen too small
     // for them (scrolling only below half their size) rather than hold the
@@ -71,6 +76,8 @@ VantrelApp::~VantrelApp()
 void VantrelApp::show_frame(const QString& page_name)
 {
     Page* page = frames.at(page_name);
+    if (isVisible())
+        stack_->release_pages_underneath();
     // Pages underneath stay built and sized, but take no keyboard focus or
     // input: only the page on top can be used.
     page->setEnabled(true);

@@ -47,8 +47,18 @@ bool PageStack::eventFilter(QObject* watched, QEvent* event)
     return QStackedLayout::eventFilter(watched, event);
 }
 
+void PageStack::release_pages_underneath()
+{
+    if (!held_)
+        return;
+    held_ = false;
+    lay_out_pages_underneath();
+}
+
 void PageStack::lay_out_pages_underneath()
 {
+    if (held_)
+        return;
     for (int i = 0; i < count(); ++i) {
         QWidget* page = widget(i);
         if (page && !page->isVisible())

@@ -18,11 +18,19 @@ public:
 
     void setGeometry(const QRect& rect) override;
 
+    // While held, the pages underneath take the cell's size but are laid
+    // out only when released: the window's first paint need not wait for
+    // pages nobody sees yet. Releasing lays them out at once.
+    void hold_pages_underneath() { held_ = true; }
+    void release_pages_underneath();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void lay_out_pages_underneath();
+
+    bool held_ = false;
 };
 
 // Qt sends a hidden widget its resize, and lays out its children, only

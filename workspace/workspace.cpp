@@ -155,6 +155,7 @@ bool Workspace::tick()
 void Workspace::first_entry_setup()
 {
     session_.costil = 2;
+    preload_decoder();
     if (start_picture_) {
         // The command line's first picture, in place of the default one.
         auto [name, working] = std::move(*start_picture_);

@@ -60,6 +60,21 @@ void Workspace::image_next(int x)
     open_picture(catalogue_.step(x), PictureArrival::catalogue_step);
 }
 
+// The title page and the workspace's first picture need no decoder; the
+// first picture opened and the demonstration do. Its libraries load at the
+// first entry, behind the workspace the student is looking at, so that
+// neither the title page nor that first click waits for them.
+void Workspace::preload_decoder()
+{
+    executor_->submit([](std::stop_token) {
+        try {
+            prepare_decoder();
+        } catch (const std::exception&) {
+            // The first decode tries again and reports the failure.
+        }
+    });
+}
+
 void Workspace::set_decode_executor(std::shared_ptr<DecodeExecutor> executor)
 {
     opener_.set_executor(executor);

@@ -8,8 +8,9 @@
 # The workspace keeps its 10 ms tick (anything may start there): a bare Qt
 # window running the same tick (tick_floor_bench), measured the same way, is
 # its peer, and the program may add nothing to it.
-# Resident memory with the workspace shown, and again once the next picture
-# has been opened (which loads the decoder's libraries), is set against
+# Resident memory on the title page, with the workspace shown (the decoder's
+# libraries loaded behind it), and again once the next picture has been
+# opened, is set against
 # Debian's python3 after importing numpy, PIL.Image and matplotlib.pyplot
 # (at most that).
 set -euo pipefail
@@ -71,8 +72,8 @@ else
 fi
 echo "workspace: CPU ${work_cpu:-?} %, resident ${work_rss:-?} MiB"
 
-# The next picture (PageDown): the first picture a student opens loads the
-# decoder's libraries, which a lesson then keeps.
+# The next picture (PageDown): a lesson goes on with pictures decoded by the
+# decoder's libraries.
 next_rss=
 if [[ $entered == 1 ]]; then
   xdotool key --window "$window" Next

@@ -1,7 +1,7 @@
-// Start-up as main() runs it: the pages are built, the title page is painted
-// and the workspace entered without loading the picture decoder's libraries
-// (some eighty, and a third of the program's memory); the first picture a
-// student opens loads them.
+// Start-up as main() runs it: the pages are built and the title page is
+// painted without loading the picture decoder's libraries (some eighty, and
+// a third of the program's memory); entering the workspace shows its first
+// picture without them, and starts loading them off the window's thread.
 #include <QDir>
 #include <QtTest>
 
@@ -40,7 +40,7 @@ class StartupSequenceTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(QDir::setCurrent(QStringLiteral(VANTREL_DATA_DIR))); }
 
-    void buildsPaintsAndEntersBeforeLoadingTheDecoder()
+    void paintsTheTitlePageAndEntersBeforeLoadingTheDecoder()
     {
         QVERIFY(!libvips_loaded());
         std::jthread prefetch = start_picture_prefetch();
@@ -61,19 +61,16 @@ private slots:
         QTRY_VERIFY(painted);
         QVERIFY(!loaded_at_paint);
 
-        // Nor does entering the workspace load it: its first picture is the
-        // prefetched default one, stretched to the canvas without it.
+        // The workspace's first picture is the prefetched default one,
+        // stretched to the canvas without it; the libraries load behind it,
+        // ready for the first picture the student opens.
         title_button(window, 2)->click();  // "Запуск"
         QTRY_COMPARE(window.session().costil, 2);
         QCOMPARE(menu->workspace().picture().img()->width, menu->canvas_view()->width());
-        QVERIFY(!libvips_loaded());
-
-        // The first picture the student opens loads it, off the window's
-        // thread, and is shown.
+        QTRY_VERIFY(libvips_loaded());
         menu->workspace().open_picture("pics/tree_rings.jpg", PictureArrival::upload);
         QTRY_VERIFY(!menu->workspace().picture_pending());
         QCOMPARE(menu->workspace().picture().img_name().value_or(std::string()), std::string("pics/tree_rings.jpg"));
-        QVERIFY(libvips_loaded());
     }
 };
 
