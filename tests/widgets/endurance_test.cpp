@@ -687,10 +687,14 @@ void EnduranceTest::randomSessionKeepsTheChainConsistent()
                 QVERIFY2(round_trip.isEmpty(), qPrintable(QStringLiteral("after action %1 (%2), seed %3: %4")
                                                               .arg(action).arg(what).arg(seed).arg(round_trip)));
             }
-            const int ticks = menu->ticks_run();
-            QTRY_VERIFY2_WITH_TIMEOUT(menu->ticks_run() > ticks, qPrintable(QStringLiteral(
-                                          "the tick stopped after action %1 (%2)").arg(action).arg(what)),
-                                      10000);
+            // The tick runs while the workspace is shown or has work left;
+            // under another page with none, it rests.
+            if (app.current_page() == menu || menu->workspace().has_pending_work()) {
+                const int ticks = menu->ticks_run();
+                QTRY_VERIFY2_WITH_TIMEOUT(menu->ticks_run() > ticks, qPrintable(QStringLiteral(
+                                              "the tick stopped after action %1 (%2)").arg(action).arg(what)),
+                                          10000);
+            }
         }
     }
 
