@@ -27,14 +27,14 @@ def test_title_page_from_elsewhere(binary, prefix):
         pid = program.proc.pid
         cwd = os.readlink(f"/proc/{pid}/cwd")
         check(cwd == os.path.realpath(data), f"the program works in {cwd}, not in its data {data}")
-        # Loaded once the title page has been painted, from the install.
-        wait_for(lambda: module in mapped_files(pid), 30, f"the decoder module {module} to be loaded")
-        decoders = [f for f in mapped_files(pid) if f.endswith("libvantrel_decoder.so")]
-        check(decoders == [module], f"decoder modules loaded: {decoders}")
-        # The workspace decodes the default picture from the installed data.
+        # The workspace shows the default picture from the installed data,
+        # and loads the decoder module from the install behind it.
         program.enter_workspace()
         name = program.view().picture_name
         check(name == "pics/flower.jpg", f"the workspace shows {name!r}")
+        wait_for(lambda: module in mapped_files(pid), 30, f"the decoder module {module} to be loaded")
+        decoders = [f for f in mapped_files(pid) if f.endswith("libvantrel_decoder.so")]
+        check(decoders == [module], f"decoder modules loaded: {decoders}")
         program.check_no_alert()
         check(not program.error_lines(), f"errors: {program.error_lines()}")
 
