@@ -3,14 +3,12 @@
 
 #include "workspace/workspace.h"
 
-#include "pictures/picture_file.h"
 
 #include <iostream>
 
 #include "measurement/histogram_plan.h"
 #include "measurement/reading_texts.h"
 #include "measurement/statistics.h"
-#include "pictures/picture_file.h"
 #include "workspace/chain_results.h"
 #include "workspace/chain_style.h"
 #include "workspace/photograph_points.h"
@@ -175,16 +173,6 @@ void Workspace::first_entry_setup()
         return;
     }
     load_img(name);
-}
-
-bool Workspace::default_picture_in_place() const
-{
-    try {
-        check_picture_file(std::string(kDefaultPicture));
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 // Loads what a run needs before it changes anything. On failure the run is

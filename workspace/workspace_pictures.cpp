@@ -60,6 +60,16 @@ void Workspace::image_next(int x)
     open_picture(catalogue_.step(x), PictureArrival::catalogue_step);
 }
 
+bool Workspace::default_picture_in_place() const
+{
+    try {
+        check_picture_file(std::string(kDefaultPicture));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // The title page and the workspace's first picture need no decoder; the
 // first picture opened and the demonstration do. Its libraries load at the
 // first entry, behind the workspace the student is looking at, so that
