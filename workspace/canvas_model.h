@@ -1,27 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <list>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "pictures/picture.h"
+#include "workspace/canvas_items.h"
 #include "workspace/zoom_view.h"
 
 namespace vantrel {
 
-using ItemId = std::int64_t;
-
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
 // Colours by name: "#rrggbb", or the X11 names the workspace uses
 // ("purple" is X11's (160, 32, 240), "white", "black").
 Rgb color_from_name(const std::string& name);
-
-enum class ItemKind { picture, oval, line, rectangle };
 
 // How the canvas is shown while zoomed in: the view, and the pictures the
 // picture item's place is drawn from instead of the fitted picture. Areas
@@ -39,26 +30,12 @@ struct ZoomedDrawing {
     double sharp_zoom = 1.0;
 };
 
-// One item of the canvas display list. Coordinates are canvas pixels from
-// the top-left corner; for a picture (x1, y1) is its top-left corner, for an
-// oval or rectangle the bounding box is (x1, y1)-(x2, y2), for a line the
-// end points.
-struct CanvasItem {
-    ItemId id = 0;
-    ItemKind kind = ItemKind::oval;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Rgb fill{};
-    bool filled = true;
-    Rgb outline{};       // outline of ovals and rectangles, colour of lines
-    double width = 1.0;  // outline or line width in pixels
-    PictureHandle picture;
-    std::uint64_t z = 0;  // stacking key: larger is higher; raising gives a new one
-};
-
 // The canvas as data: items with ids in stacking order (first = bottom).
-// The canvas view paints it; tests read it. Every operation is O(1), so an
-// animation frame that raises and redraws every point of a long chain costs
-// time linear in the chain.
+// The canvas view paints it; tests read it. The items lie side by side in
+// one array, so a paint walks them at memory speed; creating, moving,
+// finding and raising an item cost O(1) (amortised), so an animation frame
+// that raises and redraws every point of a long chain costs time linear in
+// the chain. Lowering, rare (a new picture goes under the chain), is O(n).
 class CanvasModel {
 public:
     ItemId create_picture(double x, double y, PictureHandle picture);
@@ -78,8 +55,9 @@ public:
     void clear();
 
     const CanvasItem* find(ItemId id) const;
-    const std::list<CanvasItem>& items() const { return items_; }  // bottom to top
-    std::size_t size() const { return items_.size(); }
+    // Bottom to top; like find()'s pointers, valid until the next change.
+    CanvasItems items() const { return {slots_.data(), slots_.data() + slots_.size(), size()}; }
+    std::size_t size() const { return slots_.size() - gaps_; }
     std::size_t count(ItemKind kind) const;
 
     // The lowest stacking key moved, raised or removed since the last call
@@ -109,9 +87,27 @@ private:
     ItemId add(CanvasItem item);
     void touch(std::uint64_t z);
     void renumber();
+    // The slot holding an item, or nullptr for an id not on the canvas.
+    CanvasItem* slot(ItemId id);
+    const CanvasItem* slot(ItemId id) const;
+    void place(ItemId id, std::size_t at);
+    // Empties the slot a raised or removed item leaves.
+    void empty_slot(std::size_t at);
+    // Closes the empty slots and forgets the ids below the lowest one still
+    // on the canvas. Done once the empty slots outnumber the items, so each
+    // is closed once and raising and removing stay O(1) amortised.
+    void close_gaps();
 
-    std::list<CanvasItem> items_;
-    std::unordered_map<ItemId, std::list<CanvasItem>::iterator> index_;
+    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
+    // Items in stacking order, with the empty slots raised and removed items
+    // left (id 0).
+    std::vector<CanvasItem> slots_;
+    std::size_t gaps_ = 0;
+    // Where each item lies in slots_, by id counted from first_id_ (ids are
+    // handed out in order and never reused): slot_of_ covers first_id_ up
+    // to next_id_.
+    std::vector<std::uint32_t> slot_of_;
+    ItemId first_id_ = 1;
     ItemId next_id_ = 1;
     std::uint64_t next_z_ = 1;
     std::uint64_t lowest_touched_ = UINT64_MAX;

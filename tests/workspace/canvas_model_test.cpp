@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 #include "workspace/canvas_model.h"
@@ -102,6 +104,62 @@ TEST(CanvasModel, ReportsTheLowestChangedItemSinceSettled)
     EXPECT_EQ(canvas.lowest_touched(), middle_z);
     canvas.move(bottom, 1, 1);
     EXPECT_EQ(canvas.lowest_touched(), canvas.find(bottom)->z);
+}
+
+// The items lie in one array, where raising and removing leave empty slots
+// that are closed later: a long run of mixed edits, checked step by step
+// against a plain list of ids, must keep the order, the lookups and the
+// stacking keys right however the slots were shuffled.
+TEST(CanvasModel, LongRunsOfEditsKeepOrderAndLookupsAsAPlainListWould)
+{
+    CanvasModel canvas;
+    std::vector<ItemId> expected;
+    std::mt19937 random(11);
+    const Rgb black = color_from_name("black");
+    for (int step = 0; step < 5000; ++step) {
+        const unsigned pick = random() % 10;
+        const auto any = [&] { return expected[random() % expected.size()]; };
+        if (expected.size() < 3 || pick < 3) {
+            expected.push_back(canvas.create_oval(step, 0, step + 1, 1, black, black));
+        } else if (pick < 7) {
+            const ItemId id = any();
+            canvas.raise(id);
+            std::erase(expected, id);
+            expected.push_back(id);
+        } else if (pick < 9) {
+            const ItemId id = any();
+            canvas.remove(id);
+            std::erase(expected, id);
+            EXPECT_EQ(canvas.find(id), nullptr);
+        } else if (step % 50 == 9) {
+            const ItemId id = any();
+            canvas.lower(id);
+            std::erase(expected, id);
+            expected.insert(expected.begin(), id);
+        } else {
+            canvas.move(any(), 1, 0);
+        }
+        if (step % 97 == 0 || step == 4999) {
+            ASSERT_EQ(order(canvas), expected) << "after step " << step;
+            ASSERT_EQ(canvas.size(), expected.size());
+            std::uint64_t previous = 0;
+            for (const ItemId id : expected) {
+                const CanvasItem* item = canvas.find(id);
+                ASSERT_NE(item, nullptr);
+                ASSERT_EQ(item->id, id);
+                ASSERT_GT(item->z, previous);
+                previous = item->z;
+            }
+            const auto items = canvas.items();
+            ASSERT_EQ(std::distance(items.rbegin(), items.rend()), static_cast<std::ptrdiff_t>(expected.size()));
+            ASSERT_EQ(items.back().id, expected.back());
+        }
+    }
+    canvas.clear();
+    EXPECT_TRUE(canvas.items().empty());
+    EXPECT_EQ(canvas.find(expected.front()), nullptr);
+    const ItemId after = canvas.create_line(0, 0, 1, 1, black, 1);
+    EXPECT_EQ(order(canvas), (std::vector<ItemId>{after}));
 }
 
 TEST(CanvasModel, NamedColours)
