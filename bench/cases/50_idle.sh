@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real program left alone (see bench/run for the contract): the Release
 # build's vantrel runs in data/ in an X server of its own (Xvfb with openbox,
-# so the window is maximised as on a desktop). Its CPU use over 20 s, from
-# utime + stime in /proc/PID/stat, is measured on the title page and again
-# after "Запуск" is pressed (with the keyboard) and the workspace has settled.
+# so the window is maximised as on a desktop). Its CPU use over 20 s, in
+# nanoseconds from the scheduler's per-thread run time, is measured on the
+# title page and again after "Запуск" is pressed (with the keyboard) and the
+# workspace has settled.
 # Nothing moves on the title page, so it must stay within 0.3 % of one core.
 # The workspace keeps its 10 ms tick (anything may start there): a bare Qt
 # window running the same tick (tick_floor_bench), measured the same way, is
@@ -18,7 +19,7 @@ set -euo pipefail
 vantrel=$BENCH_BIN/../vantrel
 peer_python=/usr/bin/python3
 [[ -x $vantrel ]] || { echo "no $vantrel"; exit 1; }
-window_seconds=20  # CPU time is counted in 10 ms clock ticks: a longer window reads finer
+window_seconds=20  # a 10 ms tick wakes 2000 times in it: single slow wake-ups average out
 
 source "$REPO/bench/lib/x_server.sh"
 program_pid= shots=
@@ -30,17 +31,58 @@ clean_up() {
 trap clean_up EXIT
 start_x
 
+# CPU time of the whole process in nanoseconds: the first field of
+# /proc/PID/task/TID/schedstat is the time that thread has spent on a CPU.
+# Threads may start and end inside the window, and an ended thread's file goes
+# with it, so the threads are read once a second: a thread seen first inside
+# the window counts from zero, and one that ends loses only what it ran after
+# its last reading. utime + stime in /proc/PID/stat do keep the time of ended
+# threads, but only in 10 ms clock ticks (each of the two rounded down): they
+# serve as a cross-check, and if the threads' sum falls short of them by more
+# than that rounding, the ticks are taken instead and the log says so.
 ticks_per_second=$(getconf CLK_TCK)
+[[ -r /proc/self/schedstat ]] || { echo "no /proc/PID/schedstat on this kernel"; exit 1; }
+declare -A first_ns last_ns
+read_threads() {  # read_threads start|later: the run time of each live thread of program_pid
+  local file tid ns
+  for file in /proc/"$program_pid"/task/*/schedstat; do
+    read -r ns _ 2>/dev/null <"$file" || continue  # the thread has just ended
+    tid=${file%/schedstat}; tid=${tid##*/}
+    # A thread first seen after the start began inside the window: from zero.
+    [[ -v first_ns[$tid] ]] || first_ns[$tid]=$([[ $1 == start ]] && echo "$ns" || echo 0)
+    last_ns[$tid]=$ns
+  done
+}
 cpu_ticks() {  # utime + stime of the whole process; fields counted after the ")" ending its name
   awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$program_pid/stat"
 }
-cpu_percent() {  # over window_seconds
-  local before after
-  before=$(cpu_ticks)
-  sleep "$window_seconds"
-  after=$(cpu_ticks)
-  awk -v a="$before" -v b="$after" -v hz="$ticks_per_second" -v s="$window_seconds" \
-    'BEGIN { printf "%.2f\n", 100 * (b - a) / hz / s }'
+cpu_percent() {  # over window_seconds of wall time
+  local tid start end ticks_before ticks_after used=0 second
+  first_ns=() last_ns=()
+  ticks_before=$(cpu_ticks)
+  start=$EPOCHREALTIME
+  read_threads start
+  for ((second = 1; second <= window_seconds; second++)); do
+    sleep 1
+    read_threads later
+  done
+  end=$EPOCHREALTIME
+  ticks_after=$(cpu_ticks)
+  for tid in "${!last_ns[@]}"; do ((used += last_ns[$tid] - first_ns[$tid])) || true; done
+  awk -v ns="$used" -v a="$ticks_before" -v b="$ticks_after" -v hz="$ticks_per_second" \
+    -v t0="$start" -v t1="$end" -v threads="${#last_ns[@]}" '
+    BEGIN {
+      s = t1 - t0
+      tick_ns = (b - a) * 1e9 / hz
+      printf "  %d threads, %.3f ms on a CPU in %.3f s; clock ticks: %d (%.0f ms)\n",
+        threads, ns / 1e6, s, b - a, tick_ns / 1e6 > "/dev/stderr"
+      if (ns < tick_ns - 2 * 1e9 / hz) {
+        printf "  threads ended inside the window: %.3f ms short of the ticks, which are taken\n",
+          (tick_ns - ns) / 1e6 > "/dev/stderr"
+        ns = tick_ns
+      }
+      printf "%.3f\n", 100 * ns / 1e9 / s
+    }'
 }
 resident_mib() { awk '/^VmRSS:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"; }
 screen_shot() { import -window root "$1" 2>/dev/null; }
