@@ -70,7 +70,7 @@ cpu_percent() {  # over window_seconds of wall time
   ticks_after=$(cpu_ticks)
   for tid in "${!last_ns[@]}"; do ((used += last_ns[$tid] - first_ns[$tid])) || true; done
   awk -v ns="$used" -v a="$ticks_before" -v b="$ticks_after" -v hz="$ticks_per_second" \
-    -v t0="$start" -v t1="$end" -v threads="${#last_ns[@]}" '
+    -v t0="${start/,/.}" -v t1="${end/,/.}" -v threads="${#last_ns[@]}" '
     BEGIN {
       s = t1 - t0
       tick_ns = (b - a) * 1e9 / hz
