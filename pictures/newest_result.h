@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -20,6 +21,7 @@ public:
     {
         const std::scoped_lock guard(lock_);
         finished_.reset();
+        ready_.store(false, std::memory_order_relaxed);
         return ++newest_;
     }
     // Voids every request so far without asking anew.
@@ -34,15 +36,22 @@ public:
     void deliver(std::uint64_t id, Result result)
     {
         const std::scoped_lock guard(lock_);
-        if (newest_ == id)
+        if (newest_ == id) {
             finished_ = std::move(result);
+            ready_.store(true, std::memory_order_release);
+        }
     }
     // The newest request's result, once; nothing before it is delivered.
     std::optional<Result> take()
     {
+        // The GUI thread asks every tick; nearly always there is nothing,
+        // which the flag tells without taking the lock.
         std::optional<Result> taken;
+        if (!ready_.load(std::memory_order_acquire))
+            return taken;
         const std::scoped_lock guard(lock_);
         taken.swap(finished_);
+        ready_.store(false, std::memory_order_relaxed);
         return taken;
     }
 
@@ -50,6 +59,7 @@ private:
     mutable std::mutex lock_;
     std::uint64_t newest_ = 0;
     std::optional<Result> finished_;
+    std::atomic<bool> ready_ = false;  // finished_ holds a result
 };
 
 }  // namespace vantrel

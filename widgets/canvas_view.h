@@ -48,8 +48,9 @@ public:
     }
     bool panned_since_left_pans() const { return panned_; }
 
-    // Schedules a repaint when the display list has changed.
-    void sync();
+    // Schedules a repaint when the display list has changed; called after
+    // every event and tick the workspace handled.
+    virtual void sync();
 
     // The whole display list painted into an image of the canvas's size,
     // skipping what later items cover (as the screen does) or not.

@@ -32,8 +32,23 @@ KeyboardCanvas::KeyboardCanvas(Workspace& workspace, QWidget* parent)
     : CanvasView(workspace.canvas(), parent), workspace_(workspace)
 {
     setFocusPolicy(Qt::TabFocus);
-    // Space over a zoomed canvas must reach it whichever widget has the focus.
-    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void KeyboardCanvas::sync()
+{
+    CanvasView::sync();
+    // Space over a zoomed canvas must reach it whichever widget has the
+    // focus, so the application's events are watched, but only while the
+    // canvas is zoomed or Space pans: such a filter sees every event of the
+    // program, each idle tick's too.
+    const bool watch = workspace_.view().zoomed() || space_pans_;
+    if (watch == watching_keys_)
+        return;
+    watching_keys_ = watch;
+    if (watch)
+        QCoreApplication::instance()->installEventFilter(this);
+    else
+        QCoreApplication::instance()->removeEventFilter(this);
 }
 
 void KeyboardCanvas::put_crosshair(CanvasPixel at)

@@ -56,6 +56,10 @@ public:
     // the point, and opens no menu); asking forgets it.
     bool take_right_press_on_marker() { return std::exchange(right_press_on_marker_, false); }
 
+    // Also watches the application's keys for Space while the canvas is
+    // zoomed.
+    void sync() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -73,6 +77,7 @@ private:
     Crosshair crosshair_;
     bool pointer_last_ = false;  // the mouse, not a key, was used on the canvas last
     bool space_pans_ = false;    // Space is held for panning
+    bool watching_keys_ = false;  // filtering the application's events for Space
     bool right_press_on_marker_ = false;
 };
 
