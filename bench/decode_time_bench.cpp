@@ -56,7 +56,9 @@ VImage synthetic_photo(int width, int height)
     const VImage green = y * (255.0 / height);
     const VImage blue = (x + y) * (127.0 / (width + height)) + 64;
     const VImage grain = VImage::gaussnoise(width, height, VImage::option()->set("sigma", 10.0)) - 128;
-    return (red.bandjoin({green, blue}) + grain)
+    // The static bandjoin: red.bandjoin({green, blue}) would join green and
+    // blue alone, a grey picture with an alpha band.
+    return (VImage::bandjoin(std::vector<VImage>{red, green, blue}) + grain)
         .cast(VIPS_FORMAT_UCHAR)
         .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
 }

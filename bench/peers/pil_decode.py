@@ -1,7 +1,8 @@
 """Pillow doing what decode_time_bench does, for bench/cases/15_decode_time.sh.
 
   pil_decode.py times FILE REPS
-      median milliseconds of Image.open + thumbnail((1920, 1920), LANCZOS)
+      median milliseconds of Image.open (+ convert("RGB") for a palette
+      picture) + thumbnail((1920, 1920), LANCZOS)
       (which lets JPEG shrink while decoding, as draft() does) + tobytes:
       a working copy no larger than 1920 pixels a side.
 """
@@ -19,6 +20,11 @@ Image.MAX_IMAGE_PIXELS = None
 
 def working_copy(path):
     with Image.open(path) as image:
+        # Pillow shrinks a palette picture (a GIF) by nearest neighbour,
+        # whatever filter is asked for; the working copy is a Lanczos one, so
+        # such a picture becomes RGB first, as ours does.
+        if image.mode in ("P", "1"):
+            image = image.convert("RGB")
         image.thumbnail((1920, 1920), Image.LANCZOS)
         return image.convert("RGB").tobytes()
 
