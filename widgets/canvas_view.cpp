@@ -20,6 +20,13 @@ namespace {
 // Rebuild the cache when this many unchanged items are being painted live.
 constexpr std::size_t kLiveItemsBeforeCaching = 64;
 
+// std::lround for canvas coordinates, inline: a long chain's markers are
+// placed thousands of times a frame.
+int nearest(double x)
+{
+    return static_cast<int>(x < 0 ? x - 0.5 : x + 0.5);
+}
+
 QColor qcolor(Rgb c)
 {
     return QColor(c.r, c.g, c.b);
@@ -106,6 +113,10 @@ void CanvasView::prune_images() const
 // larger all round than the item's box.
 const QImage& CanvasView::sprite_for(const CanvasItem& oval) const
 {
+    const double size_x = oval.x2 - oval.x1, size_y = oval.y2 - oval.y1;
+    if (last_sprite_.image && last_sprite_.size_x == size_x && last_sprite_.size_y == size_y &&
+        last_sprite_.width == oval.width && last_sprite_.fill == oval.fill && last_sprite_.outline == oval.outline)
+        return *last_sprite_.image;
     const int w = static_cast<int>(std::lround(oval.x2 - oval.x1));
     const int h = static_cast<int>(std::lround(oval.y2 - oval.y1));
     const auto rgb = [](Rgb c) { return (std::uint64_t{c.r} << 16) | (c.g << 8) | c.b; };
@@ -113,11 +124,9 @@ const QImage& CanvasView::sprite_for(const CanvasItem& oval) const
                                 (static_cast<std::uint64_t>(h & 0xfff) << 8) |
                                 static_cast<std::uint64_t>(std::lround(oval.width * 8) & 0xff);
     const SpriteKey key{shape, (rgb(oval.fill) << 24) | rgb(oval.outline)};
-    if (last_sprite_.image && last_sprite_.key == key)
-        return *last_sprite_.image;
     auto found = sprites_.find(key);
     if (found != sprites_.end()) {
-        last_sprite_ = {key, &found->second};
+        last_sprite_ = {size_x, size_y, oval.width, oval.fill, oval.outline, &found->second};
         return found->second;
     }
     QImage sprite(w + 2, h + 2, QImage::Format_ARGB32_Premultiplied);
@@ -132,7 +141,7 @@ const QImage& CanvasView::sprite_for(const CanvasItem& oval) const
     painter.end();
     // Elements of the map stay where they are as it grows.
     const QImage& made = sprites_.emplace(key, sprite).first->second;
-    last_sprite_ = {key, &made};
+    last_sprite_ = {size_x, size_y, oval.width, oval.fill, oval.outline, &made};
     return made;
 }
 
@@ -156,8 +165,7 @@ bool CanvasView::stamped_before(const QImage* image, QPoint at) const
 CanvasView::Stamp CanvasView::stamp_for(const CanvasItem& item) const
 {
     if (item.kind == ItemKind::oval) {
-        return {&sprite_for(item), QPoint(static_cast<int>(std::lround(item.x1)) - 1,
-                                          static_cast<int>(std::lround(item.y1)) - 1)};
+        return {&sprite_for(item), QPoint(nearest(item.x1) - 1, nearest(item.y1) - 1)};
     }
     return {};
 }
@@ -220,10 +228,13 @@ void CanvasView::paint_items(QPainter& painter, const std::vector<const CanvasIt
     }
     std::array<Disc, 4> discs_above{};
     std::size_t disc_count = 0;
+    Stamp last_met;  // a dense chain's next marker down often lands on the same pixel
     for (std::size_t i = items.size(); i-- > 0;) {
         const CanvasItem& item = *items[i];
         if (stamps[i].image) {
-            covered[i] = stamped_before(stamps[i].image, stamps[i].at);
+            const bool as_last = stamps[i].image == last_met.image && stamps[i].at == last_met.at;
+            covered[i] = as_last || stamped_before(stamps[i].image, stamps[i].at);
+            last_met = stamps[i];
             const double w = item.x2 - item.x1, h = item.y2 - item.y1;
             if (std::abs(w - h) < 0.5) {  // a circle: opaque inside its outline
                 discs_above[disc_count % discs_above.size()] = {

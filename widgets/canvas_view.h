@@ -116,9 +116,10 @@ private:
     };
     mutable std::unordered_map<SpriteKey, QImage, SpriteKeyHash> sprites_;
     // The oval last given a sprite: the markers of a chain are alike, so most
-    // ovals take the same sprite without looking it up.
+    // ovals take the same sprite without working out its key.
     struct LastSprite {
-        SpriteKey key{};
+        double size_x = 0, size_y = 0, width = 0;
+        Rgb fill{}, outline{};
         const QImage* image = nullptr;
     };
     mutable LastSprite last_sprite_;
