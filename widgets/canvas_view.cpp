@@ -117,8 +117,8 @@ const QImage& CanvasView::sprite_for(const CanvasItem& oval) const
     if (last_sprite_.image && last_sprite_.size_x == size_x && last_sprite_.size_y == size_y &&
         last_sprite_.width == oval.width && last_sprite_.fill == oval.fill && last_sprite_.outline == oval.outline)
         return *last_sprite_.image;
-    const int w = static_cast<int>(std::lround(oval.x2 - oval.x1));
-    const int h = static_cast<int>(std::lround(oval.y2 - oval.y1));
+    const int w = static_cast<int>(std::lround(size_x));
+    const int h = static_cast<int>(std::lround(size_y));
     const auto rgb = [](Rgb c) { return (std::uint64_t{c.r} << 16) | (c.g << 8) | c.b; };
     const std::uint64_t shape = (static_cast<std::uint64_t>(w & 0xfff) << 20) |
                                 (static_cast<std::uint64_t>(h & 0xfff) << 8) |

@@ -45,7 +45,7 @@ void CanvasModel::empty_slot(std::size_t at)
 {
     slots_[at] = CanvasItem{};  // lets go of a picture at once
     ++gaps_;
-    if (gaps_ > 64 && gaps_ > size())
+    if (gaps_ > kGapsAlwaysKept && gaps_ > size())
         close_gaps();
 }
 

@@ -99,6 +99,8 @@ private:
     void close_gaps();
 
     static constexpr std::uint32_t kNoSlot = UINT32_MAX;
+    // A short display list keeps this many empty slots before closing them.
+    static constexpr std::size_t kGapsAlwaysKept = 64;
     // Items in stacking order, with the empty slots raised and removed items
     // left (id 0).
     std::vector<CanvasItem> slots_;
