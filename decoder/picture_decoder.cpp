@@ -4,11 +4,13 @@
 #include "pictures/decoder_interface.h"
 #include "decoder/picture_decoder.h"
 #include "decoder/format_modules.h"
+#include "decoder/gif_working_copy.h"
 #include "decoder/loader_policy.h"
 #include "pictures/lanczos.h"
 #include "pictures/picture_file.h"
 #include "decoder/shrink_on_load.h"
 #include "decoder/orientation.h"
+#include "decoder/stretching_sink.h"
 
 #include <vips/vips8>
 
@@ -19,6 +21,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <stop_token>
 #include <vector>
@@ -121,6 +124,7 @@ struct Opened {
     std::unique_ptr<PictureFile> file;  // open until the decode is done
     VSource source;  // shared by the header check and the decode
     bool jpeg = false;
+    bool gif = false;
     int stored_width = 0;  // as the pixels are stored in the file
     int stored_height = 0;
     int orientation = 1;   // EXIF orientation, 1 to 8
@@ -174,7 +178,9 @@ Opened open_checked(const std::string& path, long long max_pixels) {
             o.orientation = std::clamp(header.get_int(VIPS_META_ORIENTATION), 1, 8);
         }
         if (header.get_typeof(VIPS_META_LOADER) != 0) {
-            o.jpeg = std::string(header.get_string(VIPS_META_LOADER)).starts_with("jpegload");
+            const std::string loader_name = header.get_string(VIPS_META_LOADER);
+            o.jpeg = loader_name.starts_with("jpegload");
+            o.gif = loader_name.starts_with("gifload");
         }
         return o;
     });
@@ -271,11 +277,7 @@ Picture orient(Picture picture, int orientation) {
     return to_picture(image.autorot());
 }
 
-using lanczos::kStrip;
-using lanczos::lanczos_weights;
 using lanczos::stretch_samples;
-using lanczos::weighted_runs;
-using lanczos::Weights;
 
 Picture stretch_evaluated(const Evaluated& e, int width, int height) {
     return stretch_samples(e.data.get(), e.width, e.height, e.channels, width, height);
@@ -283,114 +285,24 @@ Picture stretch_evaluated(const Evaluated& e, int width, int height) {
 
 // ---------------------------------------------------------------- decoding
 
-// Receives a decoded picture from vips strip by strip, top to bottom, on
-// vips' writing thread, and stretches it to the target size while the
-// decoder works on the next strips: each row to the target width as it
-// comes, and each output row as soon as all the rows its column taps need
-// have come. Neither the decoded picture nor a full-height intermediate
-// ever sits in memory.
-class StretchingSink {
-public:
-    StretchingSink(int width, int height, int out_width, int out_height)
-        : width_(width), out_width_(out_width), out_height_(out_height),
-          bytes_(std::size_t(out_width) * 3),
-          row_weights_(lanczos_weights(width, out_width)),
-          column_weights_(lanczos_weights(height, out_height)),
-          capacity_(std::min(height, column_weights_.taps + kStrip)),
-          window_(new std::uint8_t[capacity_ * bytes_]),
-          staged_(new std::uint8_t[std::size_t(width) * kStrip * 3]),
-          strip_(row_weights_, width, out_width) {}
+// Hands the strips vips writes, top to bottom on its writing thread, to a
+// StretchingSink row by row; what the sink throws waits for the caller.
+struct SinkFeed {
+    StretchingSink& sink;
+    std::exception_ptr failure;
 
     static int write(VipsRegion* region, VipsRect* area, void* self) {
-        auto* sink = static_cast<StretchingSink*>(self);
+        auto* feed = static_cast<SinkFeed*>(self);
         try {
             for (int y = 0; y < area->height; ++y) {
-                sink->add(VIPS_REGION_ADDR(region, area->left, area->top + y));
+                feed->sink.add(VIPS_REGION_ADDR(region, area->left, area->top + y));
             }
             return 0;
         } catch (...) {
-            sink->failure_ = std::current_exception();
+            feed->failure = std::current_exception();
             return -1;
         }
     }
-
-    // The stretched picture, once every input row has been added.
-    std::vector<std::uint8_t> finish() {
-        if (failure_) std::rethrow_exception(failure_);
-        flush();
-        return std::move(out_);
-    }
-
-private:
-    // Input rows at the target width live in a window that slides down the
-    // picture: from the first row the next output row needs to the last one
-    // that has come.
-    std::uint8_t* row(int y) { return window_.get() + std::size_t(y - base_) * bytes_; }
-
-    void add(const VipsPel* in) {
-        if (out_width_ == width_) {
-            std::memcpy(row(done_rows_ + staged_rows_), in, bytes_);
-        } else {
-            std::memcpy(staged_.get() + std::size_t(staged_rows_) * width_ * 3, in,
-                        std::size_t(width_) * 3);
-        }
-        if (++staged_rows_ == kStrip) flush();
-    }
-
-    void flush() {
-        if (staged_rows_ > 0 && out_width_ != width_) {
-            const std::uint8_t* rows_in[kStrip];
-            std::uint8_t* rows_out[kStrip];
-            for (int r = 0; r < staged_rows_; ++r) {
-                rows_in[r] = staged_.get() + std::size_t(r) * width_ * 3;
-                rows_out[r] = row(done_rows_ + r);
-            }
-            strip_.run(rows_in, rows_out, staged_rows_);
-        }
-        done_rows_ += staged_rows_;
-        staged_rows_ = 0;
-        emit_ready_rows();
-        const int keep = next_out_row_ < out_height_ ? column_weights_.start[next_out_row_]
-                                                     : done_rows_;
-        if (keep > base_) {
-            std::memmove(window_.get(), row(keep), std::size_t(done_rows_ - keep) * bytes_);
-            base_ = keep;
-        }
-    }
-
-    // Output rows whose column taps have all arrived.
-    void emit_ready_rows() {
-        if (out_.empty()) out_.resize(bytes_ * out_height_);
-        int ready = next_out_row_;
-        while (ready < out_height_ &&
-               column_weights_.start[ready] + column_weights_.taps <= done_rows_) {
-            ++ready;
-        }
-        if (ready == next_out_row_) return;
-        starts_.clear();
-        for (int y = next_out_row_; y < ready; ++y) starts_.push_back(column_weights_.start[y] - base_);
-        weighted_runs(window_.get(), bytes_, column_weights_, next_out_row_, ready - next_out_row_,
-                      out_.data() + next_out_row_ * bytes_, starts_.data());
-        next_out_row_ = ready;
-    }
-
-    int width_;
-    int out_width_;
-    int out_height_;
-    std::size_t bytes_;  // of a row at the target width
-    Weights row_weights_;
-    Weights column_weights_;
-    int capacity_;  // rows the window holds
-    std::unique_ptr<std::uint8_t[]> window_;
-    int base_ = 0;  // the input row at the top of the window
-    std::unique_ptr<std::uint8_t[]> staged_;  // input rows waiting for a full strip
-    lanczos::RgbRowStretcher strip_;
-    int staged_rows_ = 0;
-    int done_rows_ = 0;
-    int next_out_row_ = 0;
-    std::vector<int> starts_;
-    std::vector<std::uint8_t> out_;
-    std::exception_ptr failure_;
 };
 
 // libjpeg decodes straight to 1/2, 1/4 or 1/8 of the size, which is where
@@ -411,9 +323,10 @@ Picture decode_jpeg(const Opened& opened, int width, int height, const std::stop
     out.width = width;
     out.height = height;
     StretchingSink sink(image.width(), image.height(), width, height);
+    SinkFeed feed{sink, nullptr};
     const StopEvaluation stopping(image, stop);
-    if (vips_sink_disc(image.get_image(), &StretchingSink::write, &sink) != 0) {
-        sink.finish();  // an error of the sink's own comes first
+    if (vips_sink_disc(image.get_image(), &SinkFeed::write, &feed) != 0) {
+        if (feed.failure) std::rethrow_exception(feed.failure);  // the sink's own error comes first
         throw VError();
     }
     out.pixels = sink.finish();
@@ -606,6 +519,15 @@ Picture decode_working_copy_within(const std::string& path, int max_side, std::s
                 const auto [width, height] =
                     working_size(opened.stored_width, opened.stored_height, max_side);
                 return opened.finish(decode_jpeg(opened, width, height, stop));
+            }
+            if (opened.gif) {
+                const auto [width, height] =
+                    working_size(opened.stored_width, opened.stored_height, max_side);
+                if (std::optional<Picture> copy =
+                        decode_gif_working_copy(opened.file->descriptor(), path, opened.stored_width,
+                                                opened.stored_height, width, height, stop)) {
+                    return opened.finish(std::move(*copy));
+                }
             }
             return opened.finish(to_picture(
                 normalise(thumbnail(opened, max_side, max_side, VIPS_SIZE_DOWN), false), stop));

@@ -14,11 +14,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <numbers>
 #include <ostream>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vantrel {
@@ -408,6 +410,9 @@ const std::vector<WorkingCopyCase> kWorkingCopyCases = {
     {"exactly_the_box", ".jpg", 1920, 40, 1920, 1920, 40},
     {"large_png", ".png", 3000, 2000, 1000, 1000, 667},
     {"png_within_box", ".png", 333, 111, kWorkingMaxSide, 333, 111},
+    {"large_gif", ".gif", 3000, 2000, 1000, 1000, 667},
+    {"gif_shrunk_an_eighth_and_more", ".gif", 4000, 3000, 480, 480, 360},
+    {"gif_within_box", ".gif", 333, 111, kWorkingMaxSide, 333, 111},
 };
 
 void PrintTo(const WorkingCopyCase& c, std::ostream* os) { *os << c.name; }
@@ -487,17 +492,21 @@ VImage half_transparent() {
 }
 
 TEST_F(PictureFiles, TransparencyIsFlattenedOverWhite) {
-    const std::string path = dir.file("alpha.png");
-    save(half_transparent(), path, ".png");
-    const Picture working = decode_working_copy(path);
-    ASSERT_EQ(working.channels, 3);
-    expect_near(pixel(working, 0, 0), {255, 255, 255, 0}, 0, 3, "transparent pixel");
-    expect_near(pixel(working, 15, 7), {255, 0, 0, 0}, 0, 3, "opaque pixel");
+    // The see-through half is black under its transparency.
+    for (const char* suffix : {".png", ".gif"}) {
+        SCOPED_TRACE(suffix);
+        const std::string path = dir.file(std::string("alpha") + suffix);
+        save(half_transparent(), path, suffix);
+        const Picture working = decode_working_copy(path);
+        ASSERT_EQ(working.channels, 3);
+        expect_near(pixel(working, 0, 0), {255, 255, 255, 0}, 0, 3, "transparent pixel");
+        expect_near(pixel(working, 15, 7), {255, 0, 0, 0}, 0, 3, "opaque pixel");
 
-    const Picture flat = load_stretched(path, 32, 16);
-    ASSERT_EQ(flat.channels, 3);
-    expect_near(pixel(flat, 0, 0), {255, 255, 255, 0}, 0, 3, "stretched transparent pixel");
-    expect_near(pixel(flat, 31, 15), {255, 0, 0, 0}, 0, 3, "stretched opaque pixel");
+        const Picture flat = load_stretched(path, 32, 16);
+        ASSERT_EQ(flat.channels, 3);
+        expect_near(pixel(flat, 0, 0), {255, 255, 255, 0}, 0, 3, "stretched transparent pixel");
+        expect_near(pixel(flat, 31, 15), {255, 0, 0, 0}, 0, 3, "stretched opaque pixel");
+    }
 }
 
 TEST_F(PictureFiles, TransparencyIsKeptWhenAsked) {
@@ -628,6 +637,94 @@ void write_png_claiming(const std::string& path, std::uint32_t width, std::uint3
     write_bytes(path, png);
 }
 
+// ----------------------------------------------------------------------- GIF
+
+// 16 x 16 levels of red and green, blue fixed: 256 colours, which a GIF
+// holds exactly, in smooth ramps that any resampler keeps.
+Picture two_ramps(int width, int height) {
+    return painted_picture(width, height, 3, [=](int x, int y) {
+        return Rgba{std::uint8_t(x * 16 / width * 17), std::uint8_t(y * 16 / height * 17), 96, 0};
+    });
+}
+
+TEST_F(PictureFiles, GifWorkingCopyMatchesWhatLibvipsMakesOfTheFile) {
+    // GIF working copies are decoded row by row by giflib; libvips' own
+    // decode and shrink of the file to the same size is the reference. At
+    // sizes where the working copy is an eighth, a quarter and half the
+    // picture, or the picture itself.
+    for (const auto& [width, height, max_side] :
+         std::vector<std::tuple<int, int, int>>{{2400, 1600, 300}, {1203, 803, 300}, {640, 480, 320}, {97, 61, 200}}) {
+        const std::string where = std::to_string(width) + "x" + std::to_string(height);
+        const std::string path = dir.file("ramps.gif");
+        save(as_image(two_ramps(width, height)), path, ".gif", VImage::option()->set("dither", 0.0));
+        const Picture ours = decode_working_copy(path, max_side);
+        ASSERT_EQ(ours.channels, 3) << where;
+        const Picture reference = load_stretched(path, ours.width, ours.height);
+        ASSERT_EQ(ours.pixels.size(), reference.pixels.size()) << where;
+        // The two resamplers differ by a few levels at the ramps' steps of
+        // 17, and nowhere else.
+        double total = 0;
+        for (std::size_t i = 0; i < ours.pixels.size(); ++i)
+            total += std::abs(int(ours.pixels[i]) - int(reference.pixels[i]));
+        EXPECT_LT(total / double(ours.pixels.size()), 0.5) << where;
+        EXPECT_LE(worst_difference(ours, reference).first, 4) << where;
+    }
+}
+
+// A GIF whose 4 x 4 picture lies at (2, 2) on an 8 x 8 screen, every pixel
+// of it green (colour 1 of red, green, blue, black).
+std::vector<std::uint8_t> gif_with_a_picture_inside_its_screen() {
+    std::vector<std::uint8_t> bytes = {'G', 'I', 'F', '8', '9', 'a', 8, 0, 8, 0, 0xF1, 0, 0,
+                                       255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0,
+                                       0x2C, 2, 0, 2, 0, 4, 0, 4, 0, 0, 2};
+    // Three-bit codes: a clear code (4) before every pair of pixels keeps
+    // them three bits wide, then the end code (5).
+    std::vector<int> codes;
+    for (int i = 0; i < 16; i += 2) codes.insert(codes.end(), {4, 1, 1});
+    codes.push_back(5);
+    std::vector<std::uint8_t> data;
+    int bits = 0;
+    for (int code : codes) {
+        for (int b = 0; b < 3; ++b, ++bits) {
+            if (bits % 8 == 0) data.push_back(0);
+            data.back() |= std::uint8_t(((code >> b) & 1) << (bits % 8));
+        }
+    }
+    bytes.push_back(std::uint8_t(data.size()));
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    bytes.insert(bytes.end(), {0, 0x3B});
+    return bytes;
+}
+
+TEST_F(PictureFiles, GifsOfOtherLayoutsDecodeAsLibvipsComposesThem) {
+    // Interlaced rows, and a picture smaller than its screen: the working
+    // copy is what libvips makes of the file, flattened over white.
+    const std::string interlaced = dir.file("interlaced.gif");
+    save(as_image(two_ramps(300, 200)), interlaced, ".gif",
+         VImage::option()->set("interlace", true)->set("dither", 0.0));
+    const std::string inside = dir.file("inside.gif");
+    write_bytes(inside, gif_with_a_picture_inside_its_screen());
+    for (const std::string& path : {interlaced, inside}) {
+        SCOPED_TRACE(path);
+        const VImage composed = VImage::new_from_file(path.c_str());
+        const VImage flat = composed.has_alpha()
+                                ? composed.flatten(VImage::option()->set("background", std::vector<double>{255}))
+                                : composed;
+        std::size_t size = 0;
+        const std::unique_ptr<std::uint8_t, decltype(&g_free)> samples(
+            static_cast<std::uint8_t*>(flat.cast(VIPS_FORMAT_UCHAR).write_to_memory(&size)), &g_free);
+        ASSERT_EQ(size, std::size_t(flat.width()) * flat.height() * 3);
+        Picture expected{flat.width(), flat.height(), 3, {samples.get(), samples.get() + size}};
+        const Picture decoded = decode_working_copy(path);
+        ASSERT_EQ(decoded.width, expected.width);
+        ASSERT_EQ(decoded.height, expected.height);
+        EXPECT_LE(worst_difference(decoded, expected).first, 1);
+    }
+    const Picture small = decode_working_copy(inside);
+    ASSERT_EQ(small.width, 8);
+    expect_near(pixel(small, 3, 3), {0, 255, 0, 0}, 0, 3, "inside the picture");
+}
+
 struct BrokenCase {
     const char* name;
     std::function<std::string(const TempDir&)> make;  // returns the path to open
@@ -664,6 +761,21 @@ const std::vector<BrokenCase> kBrokenCases = {
                                                        std::uint8_t(x ^ y), 0};
                                        })),
               path, ".jpg");
+         std::vector<std::uint8_t> bytes = read_bytes(path);
+         bytes.resize(bytes.size() / 2);
+         write_bytes(path, bytes);
+         return path;
+     },
+     ""},
+    {"truncated_gif",
+     [](const TempDir& d) {
+         const std::string path = d.file("cut.gif");
+         save(as_image(painted_picture(300, 200, 3,
+                                       [](int x, int y) {
+                                           return Rgba{std::uint8_t(x * y), std::uint8_t(x + y),
+                                                       std::uint8_t(x ^ y), 0};
+                                       })),
+              path, ".gif");
          std::vector<std::uint8_t> bytes = read_bytes(path);
          bytes.resize(bytes.size() / 2);
          write_bytes(path, bytes);
