@@ -90,6 +90,11 @@ int main(int argc, char** argv)
     VImage frames = quadrants(8, 12, 3).copy();
     frames.set("page-height", 6);
     save(frames, dir + "animated.gif");
+    // Wider than the fuzzer's working copy, so giflib's rows are shrunk on
+    // the way (1/2); see-through; interlaced, which libvips decodes.
+    save(quadrants(512, 32, 3), dir + "wide.gif");
+    save(quadrants(8, 6, 4), dir + "transparent.gif");
+    save(rgb, dir + "interlaced.gif", VImage::option()->set("interlace", true));
     save(rgb, dir + "plain.tif");
     save(rgb, dir + "lossy.webp", VImage::option()->set("Q", 50));
     save(quadrants(8, 6, 4), dir + "lossless_alpha.webp", VImage::option()->set("lossless", true));

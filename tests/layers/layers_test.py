@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The source folders are layers: each includes only itself and the folders
 below it, and holds one kind of code. Plain C++ folders include neither Qt
-nor libvips; only the decoder module includes libvips.
+nor libvips; only the decoder module includes libvips or giflib.
 
 Usage: layers_test.py REPOSITORY_ROOT
 """
@@ -38,8 +38,8 @@ def problems(root):
                         yield f"{name} includes {target}: {folder} may not include {top}"
                 if folder in PLAIN and (target.startswith("Q") or target.startswith("qt")):
                     yield f"{name} includes {target}: {folder} is plain C++, without Qt"
-                if folder != "decoder" and target.startswith("vips"):
-                    yield f"{name} includes {target}: only the decoder module includes libvips"
+                if folder != "decoder" and (target.startswith("vips") or target == "gif_lib.h"):
+                    yield f"{name} includes {target}: only the decoder module decodes pictures"
 
 
 def main():
