@@ -90,11 +90,6 @@ MenuPage::MenuPage(QWidget* parent, PageHost& controller_window)
     : Page(parent, controller_window),
       workspace_(std::make_unique<Workspace>(*this, controller_window.session()))
 {
-    tick_timer_.setSingleShot(true);
-    tick_timer_.setTimerType(Qt::PreciseTimer);
-    tick_timer_.setInterval(kTickMs);
-    connect(&tick_timer_, &QTimer::timeout, this, &MenuPage::tick);
-
     // Pictures the user opens can take seconds to decode: off the GUI thread.
     // Quitting stops them at once, those waiting and the one running, so
     // that the window closes without waiting for pictures nobody will see.
@@ -150,10 +145,23 @@ void MenuPage::set_on_top(bool on_top)
 // start there; under another page it runs only while the workspace still
 // has something to finish (a picture decoding), so a program left on its
 // title page uses no processor time.
+bool MenuPage::may_change() const
+{
+    return on_top_ || workspace_->has_pending_work();
+}
+
 void MenuPage::keep_ticking()
 {
-    if (!tick_timer_.isActive() && (on_top_ || workspace_->has_pending_work()))
-        tick_timer_.start();
+    if (!ticker_.armed() && may_change())
+        ticker_.arm();
+}
+
+void MenuPage::Ticker::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == timer_.timerId())
+        page_.tick();
+    else
+        QObject::timerEvent(event);
 }
 
 void MenuPage::build_left_column()
@@ -425,10 +433,14 @@ void MenuPage::tick()
     // itself; a tick that found nothing to do and left the canvas as it was
     // has nothing new to show.
     const std::uint64_t revision = workspace_->canvas().revision();
-    if (moved_on || revision != state_shown_at_ || ticks_run_ == 1)
+    const bool did_something = moved_on || revision != state_shown_at_ || ticks_run_ == 1;
+    if (did_something)
         show_state();
     state_shown_at_ = revision;
-    keep_ticking();
+    if (!may_change())
+        ticker_.rest();
+    else if (did_something || !ticker_.armed())
+        ticker_.arm();
 }
 
 void MenuPage::menu()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QTimer>
+#include <QBasicTimer>
+#include <QObject>
 #include <cstdint>
 #include <memory>
 
@@ -117,10 +118,35 @@ private:
     void build_speed_row(QWidget* column);
     void build_selector_row(QWidget* column);
 
-    // Runs one tick and arms the next one 10 ms after it ends.
+    // Delivers the tick: a repeating 10 ms timer on a plain object. Between
+    // ticks that find nothing to do it stays armed, so an idle workspace
+    // does not register a new timer with the event loop every 10 ms, and
+    // its events take a plain object's short way through the application.
+    class Ticker final : public QObject {
+    public:
+        explicit Ticker(MenuPage& page) : page_(page) {}
+        bool armed() const { return timer_.isActive(); }
+        // Arms the timer, or re-arms it: the next tick comes 10 ms from now.
+        void arm() { timer_.start(kTickMs, Qt::PreciseTimer, this); }
+        void rest() { timer_.stop(); }
+
+    protected:
+        void timerEvent(QTimerEvent* event) override;
+
+    private:
+        MenuPage& page_;
+        QBasicTimer timer_;
+    };
+
+    // Runs one tick. The next one follows 10 ms after the end of a tick
+    // that did anything, as a frame that took long must not have the next
+    // one follow at once; an idle tick leaves the timer running as it is.
     void tick();
     // Arms the next tick unless one is armed or nothing can change.
     void keep_ticking();
+    // Whether the tick should keep running: the workspace is shown, or has
+    // something to finish.
+    bool may_change() const;
     // Handlers forwarding to the workspace, then showing what changed.
     template <typename Handler>
     void handle(Handler&& handler);
@@ -144,7 +170,7 @@ private:
     std::shared_ptr<WorkerThreadExecutor> decodes_;
     CaptionTable captions_;
     UploadFolder upload_folder_;
-    QTimer tick_timer_;
+    Ticker ticker_{*this};
     int ticks_run_ = 0;
     bool on_top_ = false;
     // The canvas's revision when the state was last shown by a tick.
