@@ -121,7 +121,13 @@ bool Workspace::has_pending_work() const
 
 bool Workspace::tick()
 {
-    const bool had_work = has_pending_work();
+    if (!has_pending_work()) {
+        // Every phase below waits on one of the flags just read, and a
+        // finished decode on a pending request: an idle tick only notes
+        // the canvas's size.
+        edges_ = {canvas_.width(), canvas_.height()};
+        return false;
+    }
     // A picture decoded since the last tick is shown first, as its handler
     // would have shown it.
     run_phase("picture", [this] { apply_opened_picture(); });
@@ -144,7 +150,7 @@ bool Workspace::tick()
         run_phase("reading", [this] { reading_phase(); });
     if (view_.zoomed())
         run_phase("sharp view", [this] { sharp_view_phase(); });
-    return had_work;
+    return true;
 }
 
 // Once, at the first entry into the workspace, when the canvas has its real
