@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "decoder/rows_ahead.h"
 #include "decoder/shrink_on_load.h"
 #include "decoder/stretching_sink.h"
 #include "pictures/picture_io.h"
@@ -150,12 +151,17 @@ std::optional<Picture> decode_gif_working_copy(int descriptor, const std::string
     // blocks included, so the working copy spans all of it.
     StretchingSink sink(box.out_width(), used_rows / shrink, double(width) / shrink,
                         double(height) / shrink, out_width, out_height);
-    std::vector<GifPixelType> indices(static_cast<std::size_t>(width));
+    // giflib decodes on a thread of its own while the rows before are
+    // shrunk and stretched here: its LZW is most of the time.
+    RowsAhead rows(std::size_t(width), height, [&gif, width](std::uint8_t* row) {
+        return DGifGetLine(gif.get(), row, width) != GIF_ERROR;
+    });
     for (int y = 0; y < height; ++y) {
         if (y % 64 == 0 && stop.stop_requested()) throw DecodeCancelled(path);
-        if (DGifGetLine(gif.get(), indices.data(), width) == GIF_ERROR) return std::nullopt;
+        const std::uint8_t* indices = rows.next();
+        if (!indices) return std::nullopt;
         if (y >= used_rows) continue;
-        if (const std::uint8_t* shrunk = box.add(indices.data(), palette)) sink.add(shrunk);
+        if (const std::uint8_t* shrunk = box.add(indices, palette)) sink.add(shrunk);
     }
     Picture out;
     out.width = out_width;
