@@ -7,8 +7,8 @@
 # workspace has settled.
 # Nothing moves on the title page, so it must stay within 0.3 % of one core.
 # The workspace keeps its 10 ms tick (anything may start there): a bare Qt
-# window running the same tick (tick_floor_bench), measured the same way, is
-# its peer, and the program may add nothing to it.
+# window running the same tick (tick_floor_bench), measured the same way over
+# the same seconds, is its peer, and the program may add nothing to it.
 # Resident memory on the title page, with the workspace shown (the decoder's
 # libraries loaded behind it), and again once the next picture has been
 # opened, is set against
@@ -22,9 +22,10 @@ peer_python=/usr/bin/python3
 window_seconds=20  # a 10 ms tick wakes 2000 times in it: single slow wake-ups average out
 
 source "$REPO/bench/lib/x_server.sh"
-program_pid= shots=
+program_pid= floor_pid= shots=
 clean_up() {
   [[ -n $program_pid ]] && { kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true; }
+  [[ -n $floor_pid ]] && { kill "$floor_pid" 2>/dev/null; wait "$floor_pid" 2>/dev/null || true; }
   [[ -n $shots ]] && rm -rf "$shots"
   stop_x
 }
@@ -106,18 +107,35 @@ screen_shot "$shots/workspace.png"
 changed=$(compare -metric AE "$shots/title.png" "$shots/workspace.png" null: 2>&1 || true)
 echo "pixels changed by pressing Запуск: $changed"
 entered=$(awk -v c="${changed%% *}" 'BEGIN { print (c + 0 > 100000) ? 1 : 0 }')
+# The peer, a bare Qt window running only the 10 ms tick (what the tick
+# itself costs on this machine, before anything the program adds), runs
+# beside the workspace and is measured over the same 20 s: measured one
+# after the other, the two readings differ by more than the machine's drift
+# from one half minute to the next.
+floor_cpu=
 if [[ $entered == 1 ]]; then
+  "$BENCH_BIN/tick_floor_bench" >/dev/null 2>&1 &
+  floor_pid=$!
+  sleep 3
+  (program_pid=$floor_pid; cpu_percent >"$shots/floor_cpu") &
+  floor_reading=$!
   work_cpu=$(cpu_percent)
+  wait "$floor_reading"
+  floor_cpu=$(cat "$shots/floor_cpu")
   work_rss=$(resident_mib "$program_pid")
+  kill "$floor_pid" 2>/dev/null; wait "$floor_pid" 2>/dev/null || true
+  floor_pid=
 else
   echo "the workspace did not appear"; work_cpu= work_rss=
 fi
 echo "workspace: CPU ${work_cpu:-?} %, resident ${work_rss:-?} MiB"
+echo "bare Qt window with the 10 ms tick, over the same seconds: CPU ${floor_cpu:-?} %"
 
 # The next picture (PageDown): a lesson goes on with pictures decoded by the
 # decoder's libraries.
 next_rss=
 if [[ $entered == 1 ]]; then
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
   xdotool key --window "$window" Next
   sleep 3
   next_rss=$(resident_mib "$program_pid")
@@ -134,14 +152,6 @@ done
 echo "python3 after the imports, resident MiB: ${peer_rss[*]}"
 peer=$(printf '%s\n' "${peer_rss[@]}" | sort -g | sed -n 2p)
 
-# The same measurement of a bare Qt window running only the 10 ms tick: what
-# the tick itself costs on this machine, before anything the program adds.
-kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true
-"$BENCH_BIN/tick_floor_bench" >/dev/null 2>&1 &
-program_pid=$!
-sleep 3
-floor_cpu=$(cpu_percent)
-echo "bare Qt window with the 10 ms tick: CPU $floor_cpu %"
 
 bench_row "idle CPU over ${window_seconds} s, title page (vs 1 % of one core; nothing moves there)" "$title_cpu" 1 0.3 %
 bench_row "idle CPU over ${window_seconds} s, workspace shown (vs a budget of 1 % of one core)" "$work_cpu" 1 1.0 %
