@@ -725,6 +725,22 @@ TEST_F(PictureFiles, GifsOfOtherLayoutsDecodeAsLibvipsComposesThem) {
     expect_near(pixel(small, 3, 3), {0, 255, 0, 0}, 0, 3, "inside the picture");
 }
 
+// A patterned 300 x 200 picture saved in the format of `suffix`, with the
+// second half of its file cut off.
+std::string cut_in_half(const TempDir& d, const char* suffix) {
+    const std::string path = d.file(std::string("cut") + suffix);
+    save(as_image(painted_picture(300, 200, 3,
+                                  [](int x, int y) {
+                                      return Rgba{std::uint8_t(x * y), std::uint8_t(x + y),
+                                                  std::uint8_t(x ^ y), 0};
+                                  })),
+         path, suffix);
+    std::vector<std::uint8_t> bytes = read_bytes(path);
+    bytes.resize(bytes.size() / 2);
+    write_bytes(path, bytes);
+    return path;
+}
+
 struct BrokenCase {
     const char* name;
     std::function<std::string(const TempDir&)> make;  // returns the path to open
@@ -752,36 +768,8 @@ const std::vector<BrokenCase> kBrokenCases = {
          return d.file("notes.jpg");
      },
      ""},
-    {"truncated_jpeg",
-     [](const TempDir& d) {
-         const std::string path = d.file("cut.jpg");
-         save(as_image(painted_picture(300, 200, 3,
-                                       [](int x, int y) {
-                                           return Rgba{std::uint8_t(x * y), std::uint8_t(x + y),
-                                                       std::uint8_t(x ^ y), 0};
-                                       })),
-              path, ".jpg");
-         std::vector<std::uint8_t> bytes = read_bytes(path);
-         bytes.resize(bytes.size() / 2);
-         write_bytes(path, bytes);
-         return path;
-     },
-     ""},
-    {"truncated_gif",
-     [](const TempDir& d) {
-         const std::string path = d.file("cut.gif");
-         save(as_image(painted_picture(300, 200, 3,
-                                       [](int x, int y) {
-                                           return Rgba{std::uint8_t(x * y), std::uint8_t(x + y),
-                                                       std::uint8_t(x ^ y), 0};
-                                       })),
-              path, ".gif");
-         std::vector<std::uint8_t> bytes = read_bytes(path);
-         bytes.resize(bytes.size() / 2);
-         write_bytes(path, bytes);
-         return path;
-     },
-     ""},
+    {"truncated_jpeg", [](const TempDir& d) { return cut_in_half(d, ".jpg"); }, ""},
+    {"truncated_gif", [](const TempDir& d) { return cut_in_half(d, ".gif"); }, ""},
     {"png_claiming_ten_gigapixels",
      [](const TempDir& d) {
          write_png_claiming(d.file("bomb.png"), 100000, 100000);
