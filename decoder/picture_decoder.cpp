@@ -514,15 +514,11 @@ Picture decode_working_copy_within(const std::string& path, int max_side, std::s
     return guarded(
         path,
         [&] {
-            if (opened.jpeg) {
-                // The box is square, so it fits the stored and the upright size alike.
-                const auto [width, height] =
-                    working_size(opened.stored_width, opened.stored_height, max_side);
-                return opened.finish(decode_jpeg(opened, width, height, stop));
-            }
+            // The box is square, so it fits the stored and the upright size alike.
+            const auto [width, height] =
+                working_size(opened.stored_width, opened.stored_height, max_side);
+            if (opened.jpeg) return opened.finish(decode_jpeg(opened, width, height, stop));
             if (opened.gif) {
-                const auto [width, height] =
-                    working_size(opened.stored_width, opened.stored_height, max_side);
                 if (std::optional<Picture> copy =
                         decode_gif_working_copy(opened.file->descriptor(), path, opened.stored_width,
                                                 opened.stored_height, width, height, stop)) {

@@ -437,10 +437,11 @@ void MenuPage::tick()
     if (did_something)
         show_state();
     state_shown_at_ = revision;
-    if (!may_change())
+    // A tick that did something has the next one wait 10 ms from now; an
+    // idle one leaves the timer running.
+    if (did_something || !may_change())
         ticker_.rest();
-    else if (did_something || !ticker_.armed())
-        ticker_.arm();
+    keep_ticking();
 }
 
 void MenuPage::menu()

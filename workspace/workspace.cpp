@@ -121,17 +121,15 @@ bool Workspace::has_pending_work() const
 
 bool Workspace::tick()
 {
-    if (!has_pending_work()) {
-        // Every phase below waits on one of the flags just read, and a
-        // finished decode on a pending request: an idle tick only notes
-        // the canvas's size.
-        edges_ = {canvas_.width(), canvas_.height()};
+    // Only a resize changes the canvas's size, never a phase.
+    edges_ = {canvas_.width(), canvas_.height()};
+    // Every phase below waits on one of these flags, and a finished decode
+    // on a pending request: an idle tick ends here.
+    if (!has_pending_work())
         return false;
-    }
     // A picture decoded since the last tick is shown first, as its handler
     // would have shown it.
     run_phase("picture", [this] { apply_opened_picture(); });
-    edges_ = {canvas_.width(), canvas_.height()};
     if (session_.costil == 1)
         run_phase("first entry", [this] { first_entry_setup(); });
     if (demo_.demo_state())

@@ -152,7 +152,6 @@ done
 echo "python3 after the imports, resident MiB: ${peer_rss[*]}"
 peer=$(printf '%s\n' "${peer_rss[@]}" | sort -g | sed -n 2p)
 
-
 bench_row "idle CPU over ${window_seconds} s, title page (vs 1 % of one core; nothing moves there)" "$title_cpu" 1 0.3 %
 bench_row "idle CPU over ${window_seconds} s, workspace shown (vs a budget of 1 % of one core)" "$work_cpu" 1 1.0 %
 bench_row "idle CPU over ${window_seconds} s, workspace shown (vs a bare Qt window running the same 10 ms tick)" \
