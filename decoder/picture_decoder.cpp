@@ -4,13 +4,12 @@
 #include "pictures/decoder_interface.h"
 #include "decoder/picture_decoder.h"
 #include "decoder/format_modules.h"
-#include "decoder/gif_working_copy.h"
 #include "decoder/loader_policy.h"
 #include "pictures/lanczos.h"
 #include "pictures/picture_file.h"
-#include "decoder/shrink_on_load.h"
-#include "decoder/orientation.h"
-#include "decoder/stretching_sink.h"
+#include "quick_decoder/shrink_on_load.h"
+#include "pictures/orientation.h"
+#include "quick_decoder/stretching_sink.h"
 
 #include <vips/vips8>
 
@@ -124,7 +123,6 @@ struct Opened {
     std::unique_ptr<PictureFile> file;  // open until the decode is done
     VSource source;  // shared by the header check and the decode
     bool jpeg = false;
-    bool gif = false;
     int stored_width = 0;  // as the pixels are stored in the file
     int stored_height = 0;
     int orientation = 1;   // EXIF orientation, 1 to 8
@@ -180,7 +178,6 @@ Opened open_checked(const std::string& path, long long max_pixels) {
         if (header.get_typeof(VIPS_META_LOADER) != 0) {
             const std::string loader_name = header.get_string(VIPS_META_LOADER);
             o.jpeg = loader_name.starts_with("jpegload");
-            o.gif = loader_name.starts_with("gifload");
         }
         return o;
     });
@@ -518,13 +515,6 @@ Picture decode_working_copy_within(const std::string& path, int max_side, std::s
             const auto [width, height] =
                 working_size(opened.stored_width, opened.stored_height, max_side);
             if (opened.jpeg) return opened.finish(decode_jpeg(opened, width, height, stop));
-            if (opened.gif) {
-                if (std::optional<Picture> copy =
-                        decode_gif_working_copy(opened.file->descriptor(), path, opened.stored_width,
-                                                opened.stored_height, width, height, stop)) {
-                    return opened.finish(std::move(*copy));
-                }
-            }
             return opened.finish(to_picture(
                 normalise(thumbnail(opened, max_side, max_side, VIPS_SIZE_DOWN), false), stop));
         },

@@ -25,6 +25,23 @@ ModuleFolder& extra_folder()
     return instance;
 }
 
+// Where a module file is looked for: see decoder_module_candidates.
+std::vector<std::filesystem::path> module_candidates(const char* file)
+{
+    std::vector<std::filesystem::path> candidates;
+    const std::filesystem::path program = running_program();
+    if (!program.empty()) {
+        candidates.push_back(program.parent_path() / file);
+        // Where the installed program keeps it (e.g. ../lib/vantrel).
+        candidates.push_back(
+            (program.parent_path() / VANTREL_MODULE_FROM_PROGRAM / file).lexically_normal());
+    }
+    const std::scoped_lock guard(extra_folder().lock);
+    if (extra_folder().folder)
+        candidates.push_back(*extra_folder().folder / file);
+    return candidates;
+}
+
 const DecoderFunctions& load_module()
 {
     std::string reasons;
@@ -46,18 +63,7 @@ const DecoderFunctions& load_module()
 
 std::vector<std::filesystem::path> decoder_module_candidates()
 {
-    std::vector<std::filesystem::path> candidates;
-    const std::filesystem::path program = running_program();
-    if (!program.empty()) {
-        candidates.push_back(program.parent_path() / kDecoderModuleFile);
-        // Where the installed program keeps it (e.g. ../lib/vantrel).
-        candidates.push_back(
-            (program.parent_path() / VANTREL_MODULE_FROM_PROGRAM / kDecoderModuleFile).lexically_normal());
-    }
-    const std::scoped_lock guard(extra_folder().lock);
-    if (extra_folder().folder)
-        candidates.push_back(*extra_folder().folder / kDecoderModuleFile);
-    return candidates;
+    return module_candidates(kDecoderModuleFile);
 }
 
 void use_decoder_module_folder(const std::filesystem::path& folder)
@@ -98,6 +104,34 @@ const DecoderFunctions& open_decoder_module(const std::filesystem::path& file)
 const DecoderFunctions& decoder_library()
 {
     static const DecoderFunctions& functions = load_module();
+    return functions;
+}
+
+const QuickDecoderFunctions* open_quick_decoder_module(const std::filesystem::path& file)
+{
+    std::optional<LoadableModule> module;
+    try {
+        module.emplace(file);
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+    auto entry = reinterpret_cast<QuickDecoderEntry>(module->find(kQuickDecoderEntry));
+    const QuickDecoderFunctions* functions = nullptr;
+    if (!entry || entry(&functions) != kQuickDecoderInterfaceVersion || !functions)
+        return nullptr;
+    return functions;
+}
+
+const QuickDecoderFunctions* quick_decoder_library()
+{
+    static const QuickDecoderFunctions* const functions = [] {
+        for (const auto& candidate : module_candidates(kQuickDecoderModuleFile)) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(candidate, error))
+                return open_quick_decoder_module(candidate);
+        }
+        return static_cast<const QuickDecoderFunctions*>(nullptr);
+    }();
     return functions;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "pictures/decoder_interface.h"
+#include "pictures/quick_decoder_interface.h"
 
 namespace vantrel {
 
@@ -22,6 +23,14 @@ std::vector<std::filesystem::path> decoder_module_candidates();
 // built with: their support code names its folder here, before the first
 // decode. The program itself never calls it.
 void use_decoder_module_folder(const std::filesystem::path& folder);
+
+// The quick decoder module's functions, loaded the first time they are
+// asked for from the first of the same folders that holds it; nullptr when
+// none does or it can't be loaded or speaks another interface version: the
+// decoder module then decodes everything, as it can.
+const QuickDecoderFunctions* quick_decoder_library();
+// Loads one quick decoder module file; nullptr as above.
+const QuickDecoderFunctions* open_quick_decoder_module(const std::filesystem::path& file);
 
 // Loads one module file and checks that it speaks this program's interface
 // version. Throws std::runtime_error naming the file (and, on a mismatch,

@@ -1,5 +1,6 @@
 // The program's side of picture decoding: pictures decoded ahead of need,
-// the decoder module for everything else, and stretching, which needs no
+// the quick decoder module for the working copies it takes, the decoder
+// module for everything else, and stretching, which needs no
 // decoding library.
 
 #include "pictures/picture_io.h"
@@ -18,10 +19,19 @@ void prepare_decoder()
     decoder_library().start();
 }
 
+void prepare_quick_decoder()
+{
+    quick_decoder_library();
+}
+
 Picture decode_working_copy(const std::string& path, int max_side, std::stop_token stop)
 {
     if (max_side == kWorkingMaxSide) {
         if (auto picture = take_prefetched({path, 0, 0}))
+            return std::move(*picture);
+    }
+    if (const QuickDecoderFunctions* quick = quick_decoder_library()) {
+        if (auto picture = quick->working_copy(path, max_side, kMaxPicturePixels, stop))
             return std::move(*picture);
     }
     return decoder_library().decode_working_copy(path, max_side, std::move(stop));

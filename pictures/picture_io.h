@@ -87,6 +87,10 @@ inline void require_stretch_size(int width, int height)
 // calling this early, on another thread, only moves that time off the path
 // to the first window.
 void prepare_decoder();
+// Loads the quick decoder module, which reads the working copies of plain
+// JPEG, PNG and GIF files without libvips: what opening the next picture of
+// a lesson usually needs, for a fraction of the decoder module's memory.
+void prepare_quick_decoder();
 
 // Decodes a file into the working copy a picture is stretched from:
 // upright (EXIF orientation applied), flattened over white, 8-bit RGB, and

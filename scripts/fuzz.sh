@@ -27,7 +27,7 @@ for target in "${targets[@]}"; do
   esac
 done
 
-scripts/install_missing.sh clang libclang-rt-14-dev cmake ninja-build pkg-config libvips-dev libgif-dev \
+scripts/install_missing.sh clang libclang-rt-14-dev cmake ninja-build pkg-config libvips-dev libjpeg-dev libpng-dev libgif-dev \
   qt6-base-dev libqcustomplot-dev libgtest-dev
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DVANTREL_FUZZ=ON >/dev/null

@@ -4,6 +4,6 @@
 # benchmarks (scripts/test.sh builds those).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-VANTREL_BUILD_TARGETS="vantrel vantrel_decoder" scripts/setup.sh
+VANTREL_BUILD_TARGETS="vantrel vantrel_decoder vantrel_quick_decoder" scripts/setup.sh
 cd data
 exec ../build/vantrel

@@ -71,14 +71,16 @@ bool Workspace::default_picture_in_place() const
 }
 
 // The title page and the workspace's first picture need no decoder; the
-// first picture opened and the demonstration do. Its libraries load at the
-// first entry, behind the workspace the student is looking at, so that
-// neither the title page nor that first click waits for them.
+// first picture opened does. The quick decoder, which reads the usual JPEG,
+// PNG and GIF files, loads at the first entry, behind the workspace the
+// student is looking at, so that that first click does not wait for it.
+// libvips, which weighs more than the whole window, loads only when a
+// picture or a zoom first needs it.
 void Workspace::preload_decoder()
 {
     executor_->submit([](std::stop_token) {
         try {
-            prepare_decoder();
+            prepare_quick_decoder();
         } catch (const std::exception&) {
             // The first decode tries again and reports the failure.
         }

@@ -1,7 +1,8 @@
 // Start-up as main() runs it: the pages are built and the title page is
 // painted without loading the picture decoder's libraries (some eighty, and
 // a third of the program's memory); entering the workspace shows its first
-// picture without them, and starts loading them off the window's thread.
+// picture without them, and loads the quick decoder off the window's
+// thread, with which the lesson's JPEG and PNG pictures open without them.
 #include <QDir>
 #include <QtTest>
 
@@ -19,17 +20,28 @@ using namespace vantrel;
 
 namespace {
 
-bool libvips_loaded()
-{
+struct Search {
+    const char* name;
     bool found = false;
+};
+
+bool library_loaded(const char* name)
+{
+    Search search{name};
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void* data) {
-            if (info->dlpi_name && std::strstr(info->dlpi_name, "libvips"))
-                *static_cast<bool*>(data) = true;
+            auto* search = static_cast<Search*>(data);
+            if (info->dlpi_name && std::strstr(info->dlpi_name, search->name))
+                search->found = true;
             return 0;
         },
-        &found);
-    return found;
+        &search);
+    return search.found;
+}
+
+bool libvips_loaded()
+{
+    return library_loaded("libvips");
 }
 
 }  // namespace
@@ -62,15 +74,20 @@ private slots:
         QVERIFY(!loaded_at_paint);
 
         // The workspace's first picture is the prefetched default one,
-        // stretched to the canvas without it; the libraries load behind it,
-        // ready for the first picture the student opens.
+        // stretched to the canvas without it; the quick decoder loads behind
+        // it, ready for the first picture the student opens, and the
+        // lesson's JPEG and PNG pictures open without libvips.
         title_button(window, 2)->click();  // "Запуск"
         QTRY_COMPARE(window.session().costil, 2);
         QCOMPARE(menu->workspace().picture().img()->width, menu->canvas_view()->width());
-        QTRY_VERIFY(libvips_loaded());
-        menu->workspace().open_picture("pics/tree_rings.jpg", PictureArrival::upload);
-        QTRY_VERIFY(!menu->workspace().picture_pending());
-        QCOMPARE(menu->workspace().picture().img_name().value_or(std::string()), std::string("pics/tree_rings.jpg"));
+        QTRY_VERIFY(library_loaded("libvantrel_quick_decoder"));
+        for (const char* name : {"pics/tree_rings.jpg", "pics/river_stones.png"}) {
+            menu->workspace().open_picture(name, PictureArrival::upload);
+            QTRY_VERIFY(!menu->workspace().picture_pending());
+            QCOMPARE(menu->workspace().picture().img_name().value_or(std::string()), std::string(name));
+            QCOMPARE(menu->workspace().picture().source_img()->width, 1280);
+        }
+        QVERIFY(!libvips_loaded());
     }
 };
 

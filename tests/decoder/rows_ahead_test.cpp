@@ -2,7 +2,7 @@
 // order, a failed read ends them, and a user that stops early neither waits
 // for the rest nor leaves the reader blocked.
 
-#include "decoder/rows_ahead.h"
+#include "quick_decoder/rows_ahead.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 
 #include "tests/pictures/picture_fixtures.h"
 #include "pictures/picture_io.h"
-#include "decoder/shrink_on_load.h"
+#include "quick_decoder/shrink_on_load.h"
 
 namespace vantrel {
 namespace {

@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes, as a file the user picked, through what the
 // program does with a picture: the file checks, the header check with its
-// pixel limit, the decode into a working copy and its stretch to a canvas,
+// pixel limit, the decode into a working copy (by the quick decoder's
+// JPEG, PNG and GIF readers, or libvips) and its stretch to a canvas,
 // regions of it as a zoomed canvas asks for them, and the decode straight to
 // a small size that the cursor takes.
 //
@@ -32,6 +33,7 @@
 #include "decoder/picture_decoder.h"
 #include "pictures/decoder_interface.h"
 #include "pictures/picture_io.h"
+#include "pictures/quick_decoder_interface.h"
 
 namespace {
 
@@ -74,6 +76,21 @@ void write_input(const std::uint8_t* data, std::size_t size)
     }
 }
 
+// The working copy as the program makes it: the quick decoder first, then
+// libvips for whatever it leaves.
+vantrel::Picture working_copy(const std::string& path, int max_side, std::stop_token stop)
+{
+    static const vantrel::QuickDecoderFunctions* const quick = [] {
+        const vantrel::QuickDecoderFunctions* functions = nullptr;
+        if (vantrel_quick_decoder_entry(&functions) != vantrel::kQuickDecoderInterfaceVersion)
+            std::abort();
+        return functions;
+    }();
+    if (auto picture = quick->working_copy(path, max_side, kBudget.max_pixels, stop))
+        return std::move(*picture);
+    return vantrel::decode_working_copy_within(path, max_side, std::move(stop), kBudget.max_pixels);
+}
+
 void ignore_message(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
 }  // namespace
@@ -93,10 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write_input(data, size);
     const std::string problem = vantrel::fuzzing::take_picture_file(
         input_path(),
-        [](const std::string& path, int max_side, std::stop_token stop) {
-            return vantrel::decode_working_copy_within(path, max_side, std::move(stop),
-                                                       kBudget.max_pixels);
-        },
+        &working_copy,
         [](const std::string& path, int width, int height, vantrel::Alpha alpha) {
             return vantrel::load_stretched_within(path, width, height, alpha, kBudget.max_pixels);
         },

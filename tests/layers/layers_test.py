@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The source folders are layers: each includes only itself and the folders
 below it, and holds one kind of code. Plain C++ folders include neither Qt
-nor libvips; only the decoder module includes libvips or giflib.
+nor libvips; only the decoder module includes libvips, and only the quick
+decoder module the formats' own libraries (libjpeg, libpng, giflib).
 
 Usage: layers_test.py REPOSITORY_ROOT
 """
@@ -14,7 +15,8 @@ BELOW = {
     "platform": set(),
     "measurement": {"platform"},
     "pictures": {"platform"},
-    "decoder": {"pictures", "platform"},
+    "quick_decoder": {"pictures", "platform"},
+    "decoder": {"quick_decoder", "pictures", "platform"},
     "workspace": {"measurement", "pictures", "platform"},
     "widgets": {"workspace", "measurement", "pictures", "platform"},
     "startup": {"platform"},
@@ -38,8 +40,10 @@ def problems(root):
                         yield f"{name} includes {target}: {folder} may not include {top}"
                 if folder in PLAIN and (target.startswith("Q") or target.startswith("qt")):
                     yield f"{name} includes {target}: {folder} is plain C++, without Qt"
-                if folder != "decoder" and (target.startswith("vips") or target == "gif_lib.h"):
+                if folder != "decoder" and target.startswith("vips"):
                     yield f"{name} includes {target}: only the decoder module decodes pictures"
+                if folder != "quick_decoder" and target in ("gif_lib.h", "jpeglib.h", "png.h"):
+                    yield f"{name} includes {target}: only the quick decoder module decodes with it"
 
 
 def main():

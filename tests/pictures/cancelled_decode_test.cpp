@@ -44,26 +44,18 @@ std::string write_slow_jpeg(const std::string& name, int side)
     return (fs::current_path() / name).string();
 }
 
-// How far into `path` this process has read: the largest offset among the
-// descriptors open on it (the decoder reads it through one of them).
-long long read_offset(const std::string& path)
+// How many bytes this process has read from files so far (the decoders
+// read at offsets, which move no descriptor's position).
+long long bytes_read()
 {
-    long long furthest = -1;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator("/proc/self/fd", error)) {
-        std::error_code unreadable;
-        if (fs::read_symlink(entry.path(), unreadable) != path)
-            continue;
-        std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
-        std::string field;
-        long long position = -1;
-        while (info >> field) {
-            if (field == "pos:" && info >> position)
-                break;
-        }
-        furthest = std::max(furthest, position);
+    std::ifstream io("/proc/self/io");
+    std::string field;
+    long long count = -1;
+    while (io >> field) {
+        if (field == "rchar:" && io >> count)
+            break;
     }
-    return furthest;
+    return count;
 }
 
 TEST(CancelledDecode, AStopRequestedPartWayEndsTheDecodeWithACancellation)
@@ -71,6 +63,8 @@ TEST(CancelledDecode, AStopRequestedPartWayEndsTheDecodeWithACancellation)
     ScratchDataDir data;
     const std::string path = write_slow_jpeg("slow.jpg", 6000);
     const long long size = static_cast<long long>(fs::file_size(path));
+    const long long before = bytes_read();
+    ASSERT_GE(before, 0) << "no /proc/self/io";
     std::stop_source stop;
     auto decoding = std::async(std::launch::async, [&] {
         return decode_working_copy(path, kWorkingMaxSide, stop.get_token());
@@ -78,7 +72,7 @@ TEST(CancelledDecode, AStopRequestedPartWayEndsTheDecodeWithACancellation)
     // Once the decoder is a tenth of the way into the file, it is decoding.
     bool under_way = false;
     while (decoding.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
-        if (read_offset(path) > size / 10) {
+        if (bytes_read() - before > size / 10) {
             under_way = true;
             break;
         }

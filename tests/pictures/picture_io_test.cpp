@@ -2,6 +2,7 @@
 // Every input file is written by the test itself into a temporary folder.
 
 #include "pictures/picture_io.h"
+#include "pictures/decoder_library.h"
 
 #include <gtest/gtest.h>
 #include <vips/vips8>
@@ -17,6 +18,8 @@
 #include <memory>
 #include <new>
 #include <numbers>
+#include <optional>
+#include <stop_token>
 #include <ostream>
 #include <random>
 #include <string>
@@ -741,6 +744,145 @@ std::string cut_in_half(const TempDir& d, const char* suffix) {
     return path;
 }
 
+// ------------------------------------------------------- the quick decoder
+
+// Smooth noise: levels that change from pixel to pixel, but not so sharply
+// that two resamplers part by more than a level or two.
+Picture soft_noise(int width, int height, int channels) {
+    return painted_picture(width, height, channels, [width](int x, int y) {
+        return Rgba{std::uint8_t(128 + 100 * std::sin(x * 0.05) * std::cos(y * 0.031)),
+                    std::uint8_t(128 + 100 * std::sin(x * 0.021 + y * 0.017)),
+                    std::uint8_t(128 + 100 * std::cos(x * 0.013 - y * 0.029)),
+                    std::uint8_t(x * 255 / std::max(1, width - 1))};
+    });
+}
+
+struct QuickCase {
+    const char* name;
+    const char* suffix;
+    int width, height, max_side;
+    int channels;     // 1 grey, 3 colour, 4 with transparency
+    int orientation;  // EXIF, JPEG only
+    int worst;        // largest difference from libvips' working copy allowed
+    double mean;      // mean difference allowed
+};
+
+// JPEG is decoded by the same libjpeg with the same shrink, and stretched
+// the same way: it must match. A PNG or GIF within the box is the file's
+// own pixels, flattened as libvips flattens. Shrunk, it is averaged in
+// blocks and stretched by the program's own resampler where libvips'
+// thumbnail uses its own, which rounds up by about 0.4 of a level on
+// average: a few levels apart at most, under one on average. Partial
+// blocks at the edges (1203 = 4 x 300 + 3) must still hold what lay there.
+const std::vector<QuickCase> kQuickCases = {
+    {"jpeg_as_is", ".jpg", 301, 203, kWorkingMaxSide, 3, 1, 0, 0.0},
+    {"jpeg_an_eighth", ".jpg", 2411, 1601, 300, 3, 1, 0, 0.0},
+    {"jpeg_a_half_odd_sizes", ".jpg", 1203, 803, 700, 3, 1, 0, 0.0},
+    {"jpeg_grey", ".jpg", 640, 480, 300, 1, 1, 0, 0.0},
+    {"jpeg_mirrored", ".jpg", 160, 90, kWorkingMaxSide, 3, 2, 0, 0.0},
+    {"jpeg_upside_down", ".jpg", 160, 90, kWorkingMaxSide, 3, 3, 0, 0.0},
+    {"jpeg_flipped", ".jpg", 160, 90, kWorkingMaxSide, 3, 4, 0, 0.0},
+    {"jpeg_transposed", ".jpg", 160, 90, kWorkingMaxSide, 3, 5, 0, 0.0},
+    {"jpeg_turned_clockwise", ".jpg", 1600, 900, 400, 3, 6, 0, 0.0},
+    {"jpeg_transversed", ".jpg", 160, 90, kWorkingMaxSide, 3, 7, 0, 0.0},
+    {"jpeg_turned_anticlockwise", ".jpg", 160, 90, kWorkingMaxSide, 3, 8, 0, 0.0},
+    {"png_as_is", ".png", 333, 111, kWorkingMaxSide, 3, 1, 0, 0.0},
+    {"png_transparent", ".png", 200, 120, kWorkingMaxSide, 4, 1, 1, 0.01},
+    {"png_grey", ".png", 97, 61, kWorkingMaxSide, 1, 1, 0, 0.0},
+    {"png_shrunk", ".png", 1203, 803, 300, 3, 1, 4, 1.0},
+    {"png_transparent_shrunk", ".png", 1600, 1000, 500, 4, 1, 4, 1.0},
+    {"gif_as_is", ".gif", 97, 61, kWorkingMaxSide, 3, 1, 0, 0.0},
+};
+
+void PrintTo(const QuickCase& c, std::ostream* os) { *os << c.name; }
+
+class QuickWorkingCopy : public PictureFiles, public ::testing::WithParamInterface<QuickCase> {};
+
+TEST_P(QuickWorkingCopy, MatchesWhatTheDecoderModuleMakesOfTheFile) {
+    const QuickCase& c = GetParam();
+    const QuickDecoderFunctions* quick = quick_decoder_library();
+    ASSERT_NE(quick, nullptr);
+    const std::string path = dir.file(std::string("picture") + c.suffix);
+    VImage image = as_image(soft_noise(c.width, c.height, c.channels == 1 ? 3 : c.channels));
+    if (c.channels == 1) image = image.extract_band(0).copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_B_W));
+    if (c.orientation != 1) {
+        image = image.copy();
+        image.set(VIPS_META_ORIENTATION, c.orientation);
+    }
+    save(image, path, c.suffix,
+         std::string(c.suffix) == ".gif" ? VImage::option()->set("dither", 0.0) : nullptr);
+    const std::optional<Picture> ours = quick->working_copy(path, c.max_side, kMaxPicturePixels, {});
+    ASSERT_TRUE(ours) << "the quick decoder left the file to libvips";
+    const Picture reference = decoder_library().decode_working_copy(path, c.max_side, {});
+    ASSERT_EQ(ours->width, reference.width);
+    ASSERT_EQ(ours->height, reference.height);
+    ASSERT_EQ(ours->channels, 3);
+    EXPECT_EQ(ours->file_width, reference.file_width);
+    EXPECT_EQ(ours->file_height, reference.file_height);
+    ASSERT_EQ(ours->pixels.size(), reference.pixels.size());
+    const auto [worst, at] = worst_difference(*ours, reference);
+    EXPECT_LE(worst, c.worst) << "at x " << at / 3 % ours->width << ", y " << at / 3 / ours->width;
+    double total = 0;
+    for (std::size_t i = 0; i < ours->pixels.size(); ++i)
+        total += std::abs(int(ours->pixels[i]) - int(reference.pixels[i]));
+    EXPECT_LE(total / double(ours->pixels.size()), c.mean);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, QuickWorkingCopy, ::testing::ValuesIn(kQuickCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Files the quick decoder does not take whole go to libvips, which decodes
+// or refuses them as before.
+TEST_F(PictureFiles, QuickDecoderLeavesToLibvipsWhatItDoesNotTakeWhole) {
+    const QuickDecoderFunctions* quick = quick_decoder_library();
+    ASSERT_NE(quick, nullptr);
+    const VImage picture = as_image(soft_noise(300, 200, 3));
+    const std::string interlaced_png = dir.file("interlaced.png");
+    save(picture, interlaced_png, ".png", VImage::option()->set("interlace", true));
+    const std::string profiled_png = dir.file("profiled.png");
+    save(picture, profiled_png, ".png", VImage::option()->set("profile", "srgb"));
+    const std::string interlaced_gif = dir.file("interlaced.gif");
+    save(picture, interlaced_gif, ".gif", VImage::option()->set("interlace", true));
+    const std::string tiff = dir.file("picture.tif");
+    save(picture, tiff, ".tif");
+    const std::string big_jpeg = dir.file("big.jpg");
+    save(picture, big_jpeg, ".jpg");
+    for (const auto& [path, max_pixels] : std::vector<std::pair<std::string, long long>>{
+             {interlaced_png, kMaxPicturePixels},
+             {profiled_png, kMaxPicturePixels},
+             {interlaced_gif, kMaxPicturePixels},
+             {tiff, kMaxPicturePixels},
+             {cut_in_half(dir, ".jpg"), kMaxPicturePixels},
+             {cut_in_half(dir, ".png"), kMaxPicturePixels},
+             {cut_in_half(dir, ".gif"), kMaxPicturePixels},
+             {big_jpeg, 300 * 200 - 1}}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(quick->working_copy(path, kWorkingMaxSide, max_pixels, {}));
+    }
+    // What the program makes of them is libvips' working copy.
+    for (const std::string& path : {interlaced_png, profiled_png, tiff}) {
+        SCOPED_TRACE(path);
+        const Picture routed = decode_working_copy(path);
+        const Picture reference = decoder_library().decode_working_copy(path, kWorkingMaxSide, {});
+        ASSERT_EQ(routed.pixels.size(), reference.pixels.size());
+        EXPECT_EQ(worst_difference(routed, reference).first, 0);
+    }
+}
+
+TEST_F(PictureFiles, QuickDecoderStopsWhenAsked) {
+    const QuickDecoderFunctions* quick = quick_decoder_library();
+    ASSERT_NE(quick, nullptr);
+    for (const char* suffix : {".jpg", ".png", ".gif"}) {
+        const std::string path = dir.file(std::string("picture") + suffix);
+        save(as_image(soft_noise(300, 200, 3)), path, suffix);
+        std::stop_source stop;
+        stop.request_stop();
+        EXPECT_THROW(quick->working_copy(path, kWorkingMaxSide, kMaxPicturePixels, stop.get_token()),
+                     DecodeCancelled)
+            << suffix;
+    }
+}
+
 struct BrokenCase {
     const char* name;
     std::function<std::string(const TempDir&)> make;  // returns the path to open
@@ -770,6 +912,7 @@ const std::vector<BrokenCase> kBrokenCases = {
      ""},
     {"truncated_jpeg", [](const TempDir& d) { return cut_in_half(d, ".jpg"); }, ""},
     {"truncated_gif", [](const TempDir& d) { return cut_in_half(d, ".gif"); }, ""},
+    {"truncated_png", [](const TempDir& d) { return cut_in_half(d, ".png"); }, ""},
     {"png_claiming_ten_gigapixels",
      [](const TempDir& d) {
          write_png_claiming(d.file("bomb.png"), 100000, 100000);

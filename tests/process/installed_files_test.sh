@@ -59,7 +59,8 @@ done
 grep -q 'ОПИСАНИЕ' <(zcat "$prefix/$VANTREL_INSTALL_MANDIR/ru/man1/vantrel.1.gz") ||
   fail "the Russian manual page is not in Russian"
 
-for file in "$prefix/$VANTREL_INSTALL_BINDIR/vantrel" "$prefix/$VANTREL_INSTALL_MODULE_DIR/libvantrel_decoder.so"; do
+for file in "$prefix/$VANTREL_INSTALL_BINDIR/vantrel" "$prefix/$VANTREL_INSTALL_MODULE_DIR/libvantrel_decoder.so" \
+  "$prefix/$VANTREL_INSTALL_MODULE_DIR/libvantrel_quick_decoder.so"; do
   if readelf -d "$file" | grep -E 'R(UN)?PATH' | grep -qF "$VANTREL_BUILD_DIR"; then
     fail "$file looks for libraries in the build tree: $(readelf -d "$file" | grep -E 'R(UN)?PATH')"
   fi

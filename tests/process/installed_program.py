@@ -17,7 +17,7 @@ def mapped_files(pid):
 
 def test_title_page_from_elsewhere(binary, prefix):
     data = os.path.join(prefix, os.environ["VANTREL_INSTALL_DATADIR"], "vantrel")
-    module = os.path.join(prefix, os.environ["VANTREL_INSTALL_MODULE_DIR"], "libvantrel_decoder.so")
+    module = os.path.join(prefix, os.environ["VANTREL_INSTALL_MODULE_DIR"], "libvantrel_quick_decoder.so")
     with running(binary, None) as program:
         started_in = program.data
         check(not os.listdir(started_in), f"the working directory {started_in} is not empty")
@@ -28,12 +28,13 @@ def test_title_page_from_elsewhere(binary, prefix):
         cwd = os.readlink(f"/proc/{pid}/cwd")
         check(cwd == os.path.realpath(data), f"the program works in {cwd}, not in its data {data}")
         # The workspace shows the default picture from the installed data,
-        # and loads the decoder module from the install behind it.
+        # and loads the quick decoder module (the one the next picture
+        # needs; both are found the same way) from the install behind it.
         program.enter_workspace()
         name = program.view().picture_name
         check(name == "pics/flower.jpg", f"the workspace shows {name!r}")
-        wait_for(lambda: module in mapped_files(pid), 30, f"the decoder module {module} to be loaded")
-        decoders = [f for f in mapped_files(pid) if f.endswith("libvantrel_decoder.so")]
+        wait_for(lambda: module in mapped_files(pid), 30, f"the quick decoder module {module} to be loaded")
+        decoders = [f for f in mapped_files(pid) if f.endswith("decoder.so")]
         check(decoders == [module], f"decoder modules loaded: {decoders}")
         program.check_no_alert()
         check(not program.error_lines(), f"errors: {program.error_lines()}")

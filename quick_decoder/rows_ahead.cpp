@@ -1,4 +1,4 @@
-#include "decoder/rows_ahead.h"
+#include "quick_decoder/rows_ahead.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "decoder/stretching_sink.h"
+#include "quick_decoder/stretching_sink.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "decoder/gif_working_copy.h"
+#include "quick_decoder/quick_readers.h"
 
 #include <gif_lib.h>
 
@@ -8,9 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "decoder/rows_ahead.h"
-#include "decoder/shrink_on_load.h"
-#include "decoder/stretching_sink.h"
+#include "quick_decoder/rgb_box_shrink.h"
+#include "quick_decoder/rows_ahead.h"
+#include "quick_decoder/shrink_on_load.h"
+#include "quick_decoder/stretching_sink.h"
 #include "pictures/picture_io.h"
 #include "platform/file_access.h"
 
@@ -83,57 +84,31 @@ Palette palette_of(const ColorMapObject& map, int transparent) {
     return palette;
 }
 
-// Averages blocks of shrink x shrink pixels as the rows come, as libjpeg's
-// scaled decode does: pixel i covers stored pixels i * shrink onwards, and
-// a partial last block is dropped.
-class BoxShrink {
-public:
-    BoxShrink(int width, int shrink)
-        : shrink_(shrink), out_width_(width / shrink), sums_(std::size_t(out_width_) * 3),
-          row_(std::size_t(out_width_) * 3) {}
-
-    int out_width() const { return out_width_; }
-
-    // Adds a row of palette indices; the shrunk row once a block of rows is
-    // complete, or nothing.
-    const std::uint8_t* add(const GifPixelType* indices, const Palette& palette) {
-        std::uint32_t* sum = sums_.data();
-        for (int x = 0; x < out_width_; ++x, sum += 3) {
-            const GifPixelType* block = indices + std::size_t(x) * shrink_;
-            for (int i = 0; i < shrink_; ++i) {
-                const auto& colour = palette[block[i]];
-                sum[0] += colour[0];
-                sum[1] += colour[1];
-                sum[2] += colour[2];
-            }
-        }
-        if (++rows_ < shrink_) return nullptr;
-        const std::uint32_t area = std::uint32_t(shrink_ * shrink_);
-        for (std::size_t i = 0; i < sums_.size(); ++i) {
-            row_[i] = std::uint8_t((sums_[i] + area / 2) / area);
-            sums_[i] = 0;
-        }
-        rows_ = 0;
-        return row_.data();
+// A row of palette indices in its colours.
+void colour_row(const GifPixelType* indices, int width, const Palette& palette, std::uint8_t* rgb) {
+    for (int x = 0; x < width; ++x, rgb += 3) {
+        const auto& colour = palette[indices[x]];
+        rgb[0] = colour[0];
+        rgb[1] = colour[1];
+        rgb[2] = colour[2];
     }
-
-private:
-    int shrink_;
-    int out_width_;
-    std::vector<std::uint32_t> sums_;
-    std::vector<std::uint8_t> row_;
-    int rows_ = 0;
-};
+}
 
 }  // namespace
 
-std::optional<Picture> decode_gif_working_copy(int descriptor, const std::string& path, int width,
-                                               int height, int out_width, int out_height,
-                                               const std::stop_token& stop) {
+std::optional<Picture> read_gif_working_copy(int descriptor, const std::string& path, int max_side,
+                                             long long max_pixels, const std::stop_token& stop) {
     Reader reader{descriptor};
     int error = 0;
     const GifFile gif(DGifOpen(&reader, &read_gif, &error));
     if (!gif) return std::nullopt;
+    // The screen is the picture's size, as libvips reads it.
+    const int width = gif->SWidth;
+    const int height = gif->SHeight;
+    if (width < 1 || height < 1 || static_cast<long long>(width) * height > max_pixels) {
+        return std::nullopt;
+    }
+    const auto [out_width, out_height] = working_size(width, height, max_side);
     int transparent = NO_TRANSPARENT_COLOR;
     if (!reach_first_picture(gif.get(), transparent)) return std::nullopt;
     const GifImageDesc& picture = gif->Image;
@@ -146,12 +121,12 @@ std::optional<Picture> decode_gif_working_copy(int descriptor, const std::string
     }
     const Palette palette = palette_of(*map, transparent);
     const int shrink = jpeg_shrink_factor(width, height, out_width, out_height);
-    BoxShrink box(width, shrink);
-    const int used_rows = height / shrink * shrink;
-    // The shrunk rows and columns stand for the whole picture, partial
-    // blocks included, so the working copy spans all of it.
-    StretchingSink sink(box.out_width(), used_rows / shrink, double(width) / shrink,
+    RgbBoxShrink box(width, shrink);
+    // The partial blocks at the edges are completed by repeating the edge,
+    // so the shrunk picture stands for a little more than the picture.
+    StretchingSink sink(box.out_width(), box.out_height(height), double(width) / shrink,
                         double(height) / shrink, out_width, out_height);
+    std::vector<std::uint8_t> rgb(std::size_t(width) * 3);
     // giflib decodes on a thread of its own while the rows before are
     // shrunk and stretched here: its LZW is most of the time.
     RowsAhead rows(std::size_t(width), height, [&gif, width](std::uint8_t* row) {
@@ -161,14 +136,21 @@ std::optional<Picture> decode_gif_working_copy(int descriptor, const std::string
         if (y % 64 == 0 && stop.stop_requested()) throw DecodeCancelled(path);
         const std::uint8_t* indices = rows.next();
         if (!indices) return std::nullopt;
-        if (y >= used_rows) continue;
-        if (const std::uint8_t* shrunk = box.add(indices, palette)) sink.add(shrunk);
+        colour_row(indices, width, palette, rgb.data());
+        if (shrink == 1) {
+            sink.add(rgb.data());
+        } else if (const std::uint8_t* shrunk = box.add(rgb.data())) {
+            sink.add(shrunk);
+        }
     }
+    if (const std::uint8_t* shrunk = box.finish()) sink.add(shrunk);
     Picture out;
     out.width = out_width;
     out.height = out_height;
     out.channels = 3;
     out.pixels = sink.finish();
+    out.file_width = width;
+    out.file_height = height;
     return out;
 }
 
