@@ -20,6 +20,13 @@
 #define VANTREL_DECODER_EXPORT
 #endif
 
+// A module's file name on this system, from its target's name.
+#if defined(_WIN32)
+#define VANTREL_MODULE_FILE(target) "lib" target ".dll"
+#else
+#define VANTREL_MODULE_FILE(target) "lib" target ".so"
+#endif
+
 namespace vantrel {
 
 // Starts libvips (once; later calls return at once).
@@ -68,11 +75,7 @@ constexpr int kDecoderInterfaceVersion = 4;
 // The module's file name, and its one entry point, which fills in its
 // functions and returns the interface version they speak. Its name and
 // signature never change, so every module can be asked.
-#if defined(_WIN32)
-constexpr const char* kDecoderModuleFile = "libvantrel_decoder.dll";
-#else
-constexpr const char* kDecoderModuleFile = "libvantrel_decoder.so";
-#endif
+constexpr const char* kDecoderModuleFile = VANTREL_MODULE_FILE("vantrel_decoder");
 constexpr const char* kDecoderEntry = "vantrel_decoder_entry";
 using DecoderEntry = int (*)(const DecoderFunctions** functions);
 // The entry point of modules from before interface versions.

@@ -32,11 +32,7 @@ struct QuickDecoderFunctions {
 // Bumped with any change to the functions above or what they pass.
 constexpr int kQuickDecoderInterfaceVersion = 1;
 
-#if defined(_WIN32)
-constexpr const char* kQuickDecoderModuleFile = "libvantrel_quick_decoder.dll";
-#else
-constexpr const char* kQuickDecoderModuleFile = "libvantrel_quick_decoder.so";
-#endif
+constexpr const char* kQuickDecoderModuleFile = VANTREL_MODULE_FILE("vantrel_quick_decoder");
 constexpr const char* kQuickDecoderEntry = "vantrel_quick_decoder_entry";
 using QuickDecoderEntry = int (*)(const QuickDecoderFunctions** functions);
 

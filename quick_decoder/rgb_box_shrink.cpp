@@ -14,24 +14,12 @@ RgbBoxShrink::RgbBoxShrink(int width, int shrink)
 
 const std::uint8_t* RgbBoxShrink::add(const std::uint8_t* row)
 {
-    const int whole = width_ / shrink_;
+    // The partial last block, if any, repeats the row's last pixel.
     std::uint32_t* last = last_sums_.data();
-    const std::uint8_t* in = row;
-    for (int x = 0; x < whole; ++x, last += 3) {
+    for (int x = 0; x < out_width_; ++x, last += 3) {
         std::uint32_t r = 0, g = 0, b = 0;
-        for (int i = 0; i < shrink_; ++i, in += 3) {
-            r += in[0];
-            g += in[1];
-            b += in[2];
-        }
-        last[0] = r;
-        last[1] = g;
-        last[2] = b;
-    }
-    if (whole < out_width_) {  // the partial block, its last pixel repeated
-        std::uint32_t r = 0, g = 0, b = 0;
-        for (int i = 0; i < shrink_; ++i) {
-            const std::uint8_t* pixel = row + std::size_t(std::min(whole * shrink_ + i, width_ - 1)) * 3;
+        for (int i = x * shrink_; i < (x + 1) * shrink_; ++i) {
+            const std::uint8_t* pixel = row + std::size_t(std::min(i, width_ - 1)) * 3;
             r += pixel[0];
             g += pixel[1];
             b += pixel[2];
@@ -40,19 +28,22 @@ const std::uint8_t* RgbBoxShrink::add(const std::uint8_t* row)
         last[1] = g;
         last[2] = b;
     }
+    add_last_row();
+    return ++rows_ < shrink_ ? nullptr : complete_block();
+}
+
+void RgbBoxShrink::add_last_row()
+{
     for (std::size_t i = 0; i < sums_.size(); ++i)
         sums_[i] += last_sums_[i];
-    return ++rows_ < shrink_ ? nullptr : complete_block();
 }
 
 const std::uint8_t* RgbBoxShrink::finish()
 {
     if (rows_ == 0)
         return nullptr;
-    for (; rows_ < shrink_; ++rows_) {  // the last row repeated
-        for (std::size_t i = 0; i < sums_.size(); ++i)
-            sums_[i] += last_sums_[i];
-    }
+    for (; rows_ < shrink_; ++rows_)  // the last row repeated
+        add_last_row();
     return complete_block();
 }
 

@@ -27,6 +27,7 @@ public:
     const std::uint8_t* finish();
 
 private:
+    void add_last_row();
     const std::uint8_t* complete_block();
 
     int width_;
