@@ -9,8 +9,8 @@
 # The workspace keeps its 10 ms tick (anything may start there): a bare Qt
 # window running the same tick (tick_floor_bench), measured the same way over
 # the same seconds, is its peer, and the program may add nothing to it.
-# Resident memory on the title page, with the workspace shown (the decoder's
-# libraries loaded behind it), and again once the next picture has been
+# Resident memory on the title page, with the workspace shown (the quick
+# decoder loaded behind it), and again once the next picture has been
 # opened, is set against
 # Debian's python3 after importing numpy, PIL.Image and matplotlib.pyplot
 # (at most that).
