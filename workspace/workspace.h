@@ -252,7 +252,7 @@ private:
     void reset_workspace();
     // Whether the default picture's file is still a readable picture file.
     bool default_picture_in_place() const;
-    // Loads the decoder's libraries on the decode executor.
+    // Loads the quick decoder on the decode executor (libvips waits until needed).
     void preload_decoder();
     // The chain of a reopened measurement, once its picture is shown.
     void restore_pending_chain();
