@@ -374,20 +374,14 @@ class UprightSink {
 public:
     // For an 8-bit RGB image of width x height stored with `orientation`.
     UprightSink(Picture& upright, int width, int height, int orientation) : upright_(upright) {
-        const bool turned = turned_orientation(orientation);
-        upright.width = turned ? height : width;
-        upright.height = turned ? width : height;
+        const UprightPlacement placement = upright_placement(width, height, orientation, 3);
+        upright.width = placement.width;
+        upright.height = placement.height;
         upright.channels = 3;
-        // Where a stored pixel lands is linear in its position: that of the
-        // first, and the steps of one to the right and one down.
-        const auto place = [&](int x, int y) {
-            const AreaRect r = upright_area({double(x), double(y), 1, 1}, width, height, orientation);
-            return (std::ptrdiff_t(r.y) * upright.width + std::ptrdiff_t(r.x)) * 3;
-        };
-        origin_ = place(0, 0);
-        step_x_ = width > 1 ? place(1, 0) - origin_ : 3;
-        step_y_ = height > 1 ? place(0, 1) - origin_ : std::ptrdiff_t(width) * 3;
-        columns_first_ = turned;
+        origin_ = placement.origin;
+        step_x_ = placement.step_x;
+        step_y_ = placement.step_y;
+        columns_first_ = turned_orientation(orientation);
         // Upright as stored, the rows come in the order they go: appended,
         // the memory is first touched while the decoder works on the next
         // strip rather than all of it before (some 30 ms for 24 megapixels).

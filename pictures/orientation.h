@@ -4,6 +4,8 @@
 // its EXIF orientation (1 to 8), and back: regions are asked for upright,
 // but decoded from the file as it is stored.
 
+#include <cstddef>
+
 namespace vantrel {
 
 // A rectangle in fractional pixels (a shrunk decode's area need not start
@@ -42,6 +44,31 @@ constexpr AreaRect stored_area(const AreaRect& r, double upright_width, double u
 {
     const int undo = orientation == 6 ? 8 : orientation == 8 ? 6 : orientation;
     return upright_area(r, upright_width, upright_height, undo);
+}
+
+// Where the pixels of a picture stored at width x height, `channels`
+// samples each, land in the same picture turned upright by `orientation`:
+// linearly, from `origin` (the first stored pixel's first sample), by
+// `step_x` for each pixel to the right and `step_y` for each one down.
+struct UprightPlacement {
+    int width = 0, height = 0;  // upright
+    std::ptrdiff_t origin = 0, step_x = 0, step_y = 0;
+};
+
+constexpr UprightPlacement upright_placement(int width, int height, int orientation, int channels)
+{
+    UprightPlacement p;
+    const bool turned = turned_orientation(orientation);
+    p.width = turned ? height : width;
+    p.height = turned ? width : height;
+    const auto place = [&](int x, int y) {
+        const AreaRect r = upright_area({double(x), double(y), 1, 1}, width, height, orientation);
+        return (std::ptrdiff_t(r.y) * p.width + std::ptrdiff_t(r.x)) * channels;
+    };
+    p.origin = place(0, 0);
+    p.step_x = width > 1 ? place(1, 0) - p.origin : channels;
+    p.step_y = height > 1 ? place(0, 1) - p.origin : std::ptrdiff_t(width) * channels;
+    return p;
 }
 
 }  // namespace vantrel

@@ -8,10 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "quick_decoder/rgb_box_shrink.h"
 #include "quick_decoder/rows_ahead.h"
 #include "quick_decoder/shrink_on_load.h"
-#include "quick_decoder/stretching_sink.h"
+#include "quick_decoder/shrinking_stretch.h"
 #include "pictures/picture_io.h"
 #include "platform/file_access.h"
 
@@ -115,17 +114,13 @@ std::optional<Picture> read_gif_working_copy(int descriptor, const std::string& 
     const ColorMapObject* map = picture.ColorMap ? picture.ColorMap : gif->SColorMap;
     // A picture smaller than the screen, or placed on it, is composed onto
     // the screen by libvips; interlaced rows come out of order.
-    if (gif->SWidth != width || gif->SHeight != height || picture.Left != 0 || picture.Top != 0 ||
-        picture.Width != width || picture.Height != height || picture.Interlace || !map) {
+    if (picture.Left != 0 || picture.Top != 0 || picture.Width != width || picture.Height != height ||
+        picture.Interlace || !map) {
         return std::nullopt;
     }
     const Palette palette = palette_of(*map, transparent);
     const int shrink = jpeg_shrink_factor(width, height, out_width, out_height);
-    RgbBoxShrink box(width, shrink);
-    // The partial blocks at the edges are completed by repeating the edge,
-    // so the shrunk picture stands for a little more than the picture.
-    StretchingSink sink(box.out_width(), box.out_height(height), double(width) / shrink,
-                        double(height) / shrink, out_width, out_height);
+    ShrinkingStretch stretch(width, height, shrink, out_width, out_height);
     std::vector<std::uint8_t> rgb(std::size_t(width) * 3);
     // giflib decodes on a thread of its own while the rows before are
     // shrunk and stretched here: its LZW is most of the time.
@@ -137,18 +132,13 @@ std::optional<Picture> read_gif_working_copy(int descriptor, const std::string& 
         const std::uint8_t* indices = rows.next();
         if (!indices) return std::nullopt;
         colour_row(indices, width, palette, rgb.data());
-        if (shrink == 1) {
-            sink.add(rgb.data());
-        } else if (const std::uint8_t* shrunk = box.add(rgb.data())) {
-            sink.add(shrunk);
-        }
+        stretch.add(rgb.data());
     }
-    if (const std::uint8_t* shrunk = box.finish()) sink.add(shrunk);
     Picture out;
     out.width = out_width;
     out.height = out_height;
     out.channels = 3;
-    out.pixels = sink.finish();
+    out.pixels = stretch.finish();
     out.file_width = width;
     out.file_height = height;
     return out;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "pictures/orientation.h"
 #include "pictures/picture_io.h"
 #include "platform/file_access.h"
 #include "quick_decoder/exif_orientation.h"
@@ -190,7 +191,7 @@ std::optional<Picture> read_jpeg_working_copy(int descriptor, const std::string&
     stored.height = height;
     stored.pixels = sink.finish();
     Picture upright = turned_upright(std::move(stored), orientation);
-    const bool turned = orientation >= 5 && orientation <= 8;
+    const bool turned = turned_orientation(orientation);
     upright.file_width = turned ? stored_height : stored_width;
     upright.file_height = turned ? stored_width : stored_height;
     return upright;

@@ -12,9 +12,8 @@
 #include "pictures/picture_io.h"
 #include "platform/file_access.h"
 #include "quick_decoder/quick_readers.h"
-#include "quick_decoder/rgb_box_shrink.h"
 #include "quick_decoder/shrink_on_load.h"
-#include "quick_decoder/stretching_sink.h"
+#include "quick_decoder/shrinking_stretch.h"
 
 namespace vantrel {
 
@@ -130,11 +129,7 @@ std::optional<Picture> read_png_working_copy(int descriptor, const std::string& 
         return std::nullopt;
     const auto [out_width, out_height] = working_size(int(width), int(height), max_side);
     const int shrink = jpeg_shrink_factor(int(width), int(height), out_width, out_height);
-    RgbBoxShrink box(int(width), shrink);
-    // The partial blocks at the edges are completed by repeating the edge,
-    // so the shrunk picture stands for a little more than the picture.
-    StretchingSink sink(box.out_width(), box.out_height(int(height)), double(width) / shrink,
-                        double(height) / shrink, out_width, out_height);
+    ShrinkingStretch stretch(int(width), int(height), shrink, out_width, out_height);
     std::vector<std::uint8_t> row(std::size_t(width) * std::size_t(channels));
     std::vector<std::uint8_t> rgb(transparent ? std::size_t(width) * 3 : 0);
     for (int y = 0; y < int(height); ++y) {
@@ -147,17 +142,12 @@ std::optional<Picture> read_png_working_copy(int descriptor, const std::string& 
             flatten_over_white(row.data(), rgb.data(), int(width));
             pixels = rgb.data();
         }
-        if (shrink == 1)
-            sink.add(pixels);
-        else if (const std::uint8_t* shrunk = box.add(pixels))
-            sink.add(shrunk);
+        stretch.add(pixels);
     }
-    if (const std::uint8_t* shrunk = box.finish())
-        sink.add(shrunk);
     Picture out;
     out.width = out_width;
     out.height = out_height;
-    out.pixels = sink.finish();
+    out.pixels = stretch.finish();
     out.file_width = int(width);
     out.file_height = int(height);
     return out;
