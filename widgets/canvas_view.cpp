@@ -145,23 +145,6 @@ const QImage& CanvasView::sprite_for(const CanvasItem& oval) const
     return made;
 }
 
-bool CanvasView::stamped_before(const QImage* image, QPoint at) const
-{
-    const std::uint64_t position =
-        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(at.x())) << 32) | static_cast<std::uint32_t>(at.y());
-    const std::uint64_t hash = (reinterpret_cast<std::uintptr_t>(image) ^ position) * 0x9e3779b97f4a7c15ULL;
-    const std::size_t mask = seen_mask_;
-    for (std::size_t i = static_cast<std::size_t>(hash >> 40) & mask;; i = (i + 1) & mask) {
-        SeenStamp& entry = seen_[i];
-        if (entry.pass != seen_pass_) {
-            entry = {image, at.x(), at.y(), seen_pass_};
-            return false;
-        }
-        if (entry.image == image && entry.x == at.x() && entry.y == at.y())
-            return true;
-    }
-}
-
 CanvasView::Stamp CanvasView::stamp_for(const CanvasItem& item) const
 {
     if (item.kind == ItemKind::oval) {
@@ -211,21 +194,14 @@ void CanvasView::paint_items(QPainter& painter, const std::vector<const CanvasIt
         stamps[i] = stamp_for(*items[i]);
         stamp_count += stamps[i].image != nullptr;
     }
+    // The topmost marker's sprite, which the markers of a chain share.
+    const QImage* common = last_sprite_.image;
+    std::size_t common_count = 0;
+    for (const Stamp& stamp : stamps)
+        common_count += stamp.image == common;
+    stamped_.start(size(), common, common_count, stamp_count - common_count);
     std::vector<char>& covered = covered_;
     covered.assign(items.size(), 0);
-    // At most half full, and no larger: a small table stays in the cache.
-    std::size_t table = 64;
-    while (table < 2 * stamp_count)
-        table *= 2;
-    seen_mask_ = table - 1;
-    if (seen_.size() < table) {
-        seen_.assign(table, SeenStamp{nullptr, 0, 0, 0});
-        seen_pass_ = 0;
-    }
-    if (++seen_pass_ == 0) {  // the pass numbers ran out: start them again
-        std::fill(seen_.begin(), seen_.end(), SeenStamp{nullptr, 0, 0, 0});
-        seen_pass_ = 1;
-    }
     std::array<Disc, 4> discs_above{};
     std::size_t disc_count = 0;
     Stamp last_met;  // a dense chain's next marker down often lands on the same pixel
@@ -233,7 +209,7 @@ void CanvasView::paint_items(QPainter& painter, const std::vector<const CanvasIt
         const CanvasItem& item = *items[i];
         if (stamps[i].image) {
             const bool as_last = stamps[i].image == last_met.image && stamps[i].at == last_met.at;
-            covered[i] = as_last || stamped_before(stamps[i].image, stamps[i].at);
+            covered[i] = as_last || stamped_.insert(stamps[i].image, stamps[i].at);
             last_met = stamps[i];
             const double w = item.x2 - item.x1, h = item.y2 - item.y1;
             if (std::abs(w - h) < 0.5) {  // a circle: opaque inside its outline

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "widgets/stamp_set.h"
 #include "workspace/canvas_model.h"
 
 namespace vantrel {
@@ -79,9 +80,6 @@ private:
     void paint_item(QPainter& painter, const CanvasItem& item) const;
     const QImage& image_for(const PictureHandle& picture) const;
     const QImage& sprite_for(const CanvasItem& oval) const;
-    // Whether a stamp of `image` at `at` was already met in this pass (the
-    // table is kept from paint to paint, so a frame hashes nothing anew).
-    bool stamped_before(const QImage* image, QPoint at) const;
     void rebuild_cache(std::uint64_t bound);
     void prune_images() const;
 
@@ -128,16 +126,9 @@ private:
     mutable std::vector<Stamp> stamps_;
     mutable std::vector<char> covered_;
     mutable std::vector<const CanvasItem*> live_;
-    // Stamps seen in one pass: open addressing, an entry counting for the
-    // pass whose number it holds.
-    struct SeenStamp {
-        const QImage* image;
-        int x, y;
-        std::uint32_t pass;
-    };
-    mutable std::vector<SeenStamp> seen_;
-    mutable std::uint32_t seen_pass_ = 0;
-    mutable std::size_t seen_mask_ = 0;  // this pass uses the table's first seen_mask_ + 1 entries
+    // The stamps met in a pass (kept from paint to paint, so a frame
+    // allocates nothing).
+    mutable StampSet stamped_;
 };
 
 }  // namespace vantrel

@@ -3,10 +3,13 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <set>
+#include <tuple>
 
 #include "tests/workspace/test_support.h"
 #include "measurement/histogram_plan.h"
 #include "widgets/canvas_view.h"
+#include "widgets/stamp_set.h"
 #include "workspace/workspace.h"
 
 using namespace vantrel;
@@ -114,6 +117,42 @@ private slots:
         scene.workspace.restart();
         scene.view.render(&screen);
         QCOMPARE(compare(screen, scene.view.snapshot()).second, 0);
+    }
+
+    // The stamps a pass has met, against a plain set: with few stamps (the
+    // table alone) and with many (the common image's in the bitmap), stamps
+    // of three images clustered as a chain's are, some off the canvas.
+    void stampSetKnowsTheStampsMetBeforeAsASetDoes()
+    {
+        const QSize canvas(64, 48);
+        const QImage images[3];
+        StampSet stamped;
+        for (int count : {40, 3000}) {
+            for (int pass = 0; pass < 2; ++pass) {
+                std::mt19937 random(11 + pass);
+                std::vector<std::pair<const QImage*, QPoint>> stamps;
+                int x = 30, y = 20;
+                for (int i = 0; i < count; ++i) {
+                    x += static_cast<int>(random() % 5) - 2;
+                    y += static_cast<int>(random() % 5) - 2;
+                    x = std::clamp(x, -6, canvas.width() + 5);
+                    y = std::clamp(y, -6, canvas.height() + 5);
+                    const std::size_t image = random() % 8 == 0 ? 1 + random() % 2 : 0;
+                    stamps.push_back({&images[image], QPoint(x, y)});
+                }
+                const auto common_count = static_cast<std::size_t>(std::count_if(
+                    stamps.begin(), stamps.end(), [&](const auto& stamp) { return stamp.first == &images[0]; }));
+                stamped.start(canvas, &images[0], common_count, stamps.size() - common_count);
+                std::set<std::tuple<const QImage*, int, int>> met;
+                int repeats = 0;
+                for (const auto& [image, at] : stamps) {
+                    const bool before = !met.insert({image, at.x(), at.y()}).second;
+                    repeats += before;
+                    QCOMPARE(stamped.insert(image, at), before);
+                }
+                QVERIFY(repeats > count / 8);  // the walk comes back to its stamps
+            }
+        }
     }
 
     void paintsTheClickedChainInItsColours()
