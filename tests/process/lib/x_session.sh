@@ -57,7 +57,19 @@ run_in_x_session() {
   e2e_runtime_dir=$(mktemp -d)
   chmod 700 "$e2e_runtime_dir"
   export XDG_RUNTIME_DIR=$e2e_runtime_dir
-  openbox --sm-disable >/dev/null 2>&1 &
+  # Openbox as Debian configures it, but for the bindings that grab every
+  # button press on a window (to focus and raise it) and only then pass it
+  # on: with them, under load, the first click of a burst sent within a few
+  # milliseconds was now and then lost (4 runs in 22), never without them
+  # (none in 22). A session has one program window, which has the focus;
+  # dialogs get it as they open.
+  local rc=/etc/xdg/openbox/rc.xml config=()
+  if [ -r "$rc" ]; then
+    sed '/<context name="Client">/,/<\/context>/{/<context name="Client">\|<\/context>/!d}' "$rc" \
+      >"$e2e_runtime_dir/openbox_rc.xml"
+    config=(--config-file "$e2e_runtime_dir/openbox_rc.xml")
+  fi
+  openbox --sm-disable "${config[@]}" >/dev/null 2>&1 &
   e2e_wm_pid=$!
   unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
