@@ -60,7 +60,7 @@ run_in_x_session() {
   # Openbox as Debian configures it, but for the bindings that grab every
   # button press on a window (to focus and raise it) and only then pass it
   # on: with them, under load, the first click of a burst sent within a few
-  # milliseconds was now and then lost (4 runs in 22), never without them
+  # milliseconds was now and then lost (7 runs in 22), never without them
   # (none in 22). A session has one program window, which has the focus;
   # dialogs get it as they open.
   local rc=/etc/xdg/openbox/rc.xml config=()
