@@ -190,16 +190,15 @@ void CanvasView::paint_items(QPainter& painter, const std::vector<const CanvasIt
     std::vector<Stamp>& stamps = stamps_;
     stamps.resize(items.size());
     std::size_t stamp_count = 0;
+    const QImage* topmost = nullptr;  // the top marker's sprite, which a chain's markers share
     for (std::size_t i = 0; i < items.size(); ++i) {
         stamps[i] = stamp_for(*items[i]);
-        stamp_count += stamps[i].image != nullptr;
+        if (stamps[i].image) {
+            ++stamp_count;
+            topmost = stamps[i].image;
+        }
     }
-    // The topmost marker's sprite, which the markers of a chain share.
-    const QImage* common = last_sprite_.image;
-    std::size_t common_count = 0;
-    for (const Stamp& stamp : stamps)
-        common_count += stamp.image == common;
-    stamped_.start(size(), common, common_count, stamp_count - common_count);
+    stamped_.start(size(), topmost, stamp_count);
     std::vector<char>& covered = covered_;
     covered.assign(items.size(), 0);
     std::array<Disc, 4> discs_above{};

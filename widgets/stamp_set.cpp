@@ -4,18 +4,17 @@
 
 namespace vantrel {
 
-void StampSet::start(QSize canvas, const QImage* common, std::size_t common_count, std::size_t other_count)
+void StampSet::start(QSize canvas, const QImage* common, std::size_t count)
 {
-    common_ = common_count >= kStampsForBitmap && canvas.width() > 0 && canvas.height() > 0 ? common : nullptr;
-    // Room for every stamp: any of the common image's may lie off the canvas.
-    const std::size_t count = common_count + other_count;
+    common_ = count >= kStampsForBitmap && canvas.width() > 0 && canvas.height() > 0 ? common : nullptr;
     if (common_) {
         width_ = canvas.width();
         height_ = canvas.height();
         const std::size_t words = (static_cast<std::size_t>(width_) * height_ + 63) / 64;
         bits_.assign(words, 0);
     }
-    // At most half full, and no larger: a small table stays in the cache.
+    // Room for every stamp, as any may lie off the canvas; at most half
+    // full, and no larger: a small table stays in the cache.
     std::size_t table = 64;
     while (table < 2 * count)
         table *= 2;

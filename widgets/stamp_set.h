@@ -17,9 +17,9 @@ namespace vantrel {
 // canvas, in a small hash table. Starting a pass forgets the last one.
 class StampSet {
 public:
-    // A pass over a canvas of this size, with `common_count` stamps of the
-    // common image and `other_count` others.
-    void start(QSize canvas, const QImage* common, std::size_t common_count, std::size_t other_count);
+    // A pass over a canvas of this size with `count` stamps, most of them
+    // likely of the `common` image.
+    void start(QSize canvas, const QImage* common, std::size_t count);
     // Whether this stamp was met before in this pass; it is met from now on.
     bool insert(const QImage* image, QPoint at);
 

@@ -140,9 +140,7 @@ private slots:
                     const std::size_t image = random() % 8 == 0 ? 1 + random() % 2 : 0;
                     stamps.push_back({&images[image], QPoint(x, y)});
                 }
-                const auto common_count = static_cast<std::size_t>(std::count_if(
-                    stamps.begin(), stamps.end(), [&](const auto& stamp) { return stamp.first == &images[0]; }));
-                stamped.start(canvas, &images[0], common_count, stamps.size() - common_count);
+                stamped.start(canvas, &images[0], stamps.size());
                 std::set<std::tuple<const QImage*, int, int>> met;
                 int repeats = 0;
                 for (const auto& [image, at] : stamps) {
