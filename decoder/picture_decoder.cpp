@@ -242,11 +242,28 @@ struct Evaluated {
     int channels = 0;
 };
 
+// A loader's failure, a file that ends early among them, can reach vips'
+// error buffer without failing the evaluation that ran into it (libvips 8.14
+// as Debian 12 ships it, once the pipeline shrinks or runs on several
+// threads): the picture would come out with its missing part grey. Run
+// around each evaluation, this takes a message left there for the failure it
+// is.
+class LeftErrorCheck {
+public:
+    LeftErrorCheck() { vips_error_clear(); }
+    void after_success() const {
+        const char* left = vips_error_buffer();
+        if (left && *left) throw VError();
+    }
+};
+
 Evaluated evaluate(const VImage& image, const std::stop_token& stop = {}) {
     std::size_t size = 0;
     Evaluated e;
     const StopEvaluation stopping(image, stop);
+    const LeftErrorCheck left_error;
     e.data.reset(static_cast<std::uint8_t*>(image.write_to_memory(&size)));
+    left_error.after_success();
     e.width = image.width();
     e.height = image.height();
     e.channels = image.bands();
@@ -322,10 +339,12 @@ Picture decode_jpeg(const Opened& opened, int width, int height, const std::stop
     StretchingSink sink(image.width(), image.height(), width, height);
     SinkFeed feed{sink, nullptr};
     const StopEvaluation stopping(image, stop);
+    const LeftErrorCheck left_error;
     if (vips_sink_disc(image.get_image(), &SinkFeed::write, &feed) != 0) {
         if (feed.failure) std::rethrow_exception(feed.failure);  // the sink's own error comes first
         throw VError();
     }
+    left_error.after_success();
     out.pixels = sink.finish();
     return orient(std::move(out), opened.orientation);
 }
@@ -449,7 +468,9 @@ Picture upright_picture(const VImage& image, int orientation, const std::stop_to
     Picture picture;
     UprightSink sink(picture, image.width(), image.height(), orientation);
     const StopEvaluation stopping(image, stop);
+    const LeftErrorCheck left_error;
     if (vips_sink_disc(image.get_image(), &UprightSink::write, &sink) != 0) throw VError();
+    left_error.after_success();
     if (picture.pixels.size() != std::size_t(picture.width) * picture.height * 3) {
         throw std::logic_error("the decoder wrote part of the picture");
     }
