@@ -18,6 +18,7 @@
 #include "startup/display_check.h"
 #include "application/display_guard.h"
 #include "application/early_start.h"
+#include "application/program_application.h"
 #include "application/report_command.h"
 #include "application/vantrel_app.h"
 
@@ -98,7 +99,7 @@ int run_program(int argc, char* argv[], const std::function<void(VantrelApp&)>& 
     int qt_argc = 1;
     char* qt_argv[] = {argc > 0 && argv[0] ? argv[0] : fallback_name, nullptr};
     DisplayOpenGuard display_guard(russian);
-    QApplication application(qt_argc, qt_argv);
+    ProgramApplication application(qt_argc, qt_argv);
     display_guard.release();
     const std::jthread picture_prefetch = start_picture_prefetch();
     try {

@@ -156,14 +156,6 @@ void MenuPage::keep_ticking()
         ticker_.arm();
 }
 
-void MenuPage::Ticker::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() == timer_.timerId())
-        page_.tick();
-    else
-        QObject::timerEvent(event);
-}
-
 void MenuPage::build_left_column()
 {
     left_column_ = new SizedFrame(this);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QBasicTimer>
 #include <QObject>
 #include <cstdint>
 #include <memory>
@@ -8,6 +7,7 @@
 #include "widgets/caption_table.h"
 #include "widgets/page.h"
 #include "widgets/path_label.h"
+#include "widgets/tick_timer.h"
 #include "pictures/decode_executor.h"
 #include "widgets/upload_folder.h"
 #include "workspace/workspace.h"
@@ -118,26 +118,6 @@ private:
     void build_speed_row(QWidget* column);
     void build_selector_row(QWidget* column);
 
-    // Delivers the tick: a repeating 10 ms timer on a plain object. Between
-    // ticks that find nothing to do it stays armed, so an idle workspace
-    // does not register a new timer with the event loop every 10 ms, and
-    // its events take a plain object's short way through the application.
-    class Ticker final : public QObject {
-    public:
-        explicit Ticker(MenuPage& page) : page_(page) {}
-        bool armed() const { return timer_.isActive(); }
-        // Arms the timer, or re-arms it: the next tick comes 10 ms from now.
-        void arm() { timer_.start(kTickMs, Qt::PreciseTimer, this); }
-        void rest() { timer_.stop(); }
-
-    protected:
-        void timerEvent(QTimerEvent* event) override;
-
-    private:
-        MenuPage& page_;
-        QBasicTimer timer_;
-    };
-
     // Runs one tick. The next one follows 10 ms after the end of a tick
     // that did anything, as a frame that took long must not have the next
     // one follow at once; an idle tick leaves the timer running as it is.
@@ -170,7 +150,7 @@ private:
     std::shared_ptr<WorkerThreadExecutor> decodes_;
     CaptionTable captions_;
     UploadFolder upload_folder_;
-    Ticker ticker_{*this};
+    TickTimer ticker_{kTickMs, [this] { tick(); }};
     int ticks_run_ = 0;
     bool on_top_ = false;
     // The canvas's revision when the state was last shown by a tick.
