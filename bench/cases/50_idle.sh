@@ -8,7 +8,10 @@
 # Nothing moves on the title page, so it must stay within 0.3 % of one core.
 # The workspace keeps its 10 ms tick (anything may start there): a bare Qt
 # window running the same tick (tick_floor_bench), measured the same way over
-# the same seconds, is its peer, and the program may add nothing to it.
+# the same seconds, is its peer, and the program may add nothing to it. The
+# two are read over several such windows, and the median of the windows'
+# ratios is the figure; their system calls a second are counted (strace)
+# beside it, and 55_idle_work.sh counts their instructions per wake.
 # Resident memory on the title page, with the workspace shown (the quick
 # decoder loaded behind it), and again once the next picture has been
 # opened, is set against
@@ -20,6 +23,8 @@ vantrel=$BENCH_BIN/../vantrel
 peer_python=/usr/bin/python3
 [[ -x $vantrel ]] || { echo "no $vantrel"; exit 1; }
 window_seconds=20  # a 10 ms tick wakes 2000 times in it: single slow wake-ups average out
+pairs=5            # paired windows of the workspace and the bare window
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 source "$REPO/bench/lib/x_server.sh"
 program_pid= floor_pid= shots=
@@ -85,6 +90,13 @@ cpu_percent() {  # over window_seconds of wall time
       printf "%.3f\n", 100 * ns / 1e9 / s
     }'
 }
+# System calls a second of all threads of PID, over 5 s (a traced thread
+# stops at each call, so its runs are no count of its wakes here).
+syscalls_per_second() {
+  local seconds=5 calls
+  calls=$(timeout -s INT "$seconds" strace -f -c -p "$1" 2>&1 | awk '$NF == "total" { print $4 }')
+  awk -v c="$calls" -v s="$seconds" 'BEGIN { if (c != "") printf "%.1f\n", c / s }'
+}
 resident_mib() { awk '/^VmRSS:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"; }
 screen_shot() { import -window root "$1" 2>/dev/null; }
 
@@ -112,17 +124,33 @@ entered=$(awk -v c="${changed%% *}" 'BEGIN { print (c + 0 > 100000) ? 1 : 0 }')
 # beside the workspace and is measured over the same 20 s: measured one
 # after the other, the two readings differ by more than the machine's drift
 # from one half minute to the next.
-floor_cpu=
+floor_cpu= ratio= work_calls= floor_calls=
 if [[ $entered == 1 ]]; then
   "$BENCH_BIN/tick_floor_bench" >/dev/null 2>&1 &
   floor_pid=$!
   sleep 3
-  (program_pid=$floor_pid; cpu_percent >"$shots/floor_cpu") &
-  floor_reading=$!
-  work_cpu=$(cpu_percent)
-  wait "$floor_reading"
-  floor_cpu=$(cat "$shots/floor_cpu")
+  # Paired windows: a window's two readings share the machine's state, and
+  # their ratio is what is compared; the median of several ratios, as one
+  # pair can still fall on a moment that favours one of the two.
+  work_readings=() floor_readings=() ratios=()
+  for ((pair = 1; pair <= pairs; pair++)); do
+    (program_pid=$floor_pid; cpu_percent >"$shots/floor_cpu") &
+    floor_reading=$!
+    work_readings+=("$(cpu_percent)")
+    wait "$floor_reading"
+    floor_readings+=("$(cat "$shots/floor_cpu")")
+    ratios+=("$(awk -v w="${work_readings[-1]}" -v f="${floor_readings[-1]}" 'BEGIN { if (f > 0) printf "%.3f\n", w / f }')")
+  done
+  echo "paired windows of $window_seconds s, workspace / bare window (% of a core): $(paste -d/ <(printf '%s\n' "${work_readings[@]}") <(printf '%s\n' "${floor_readings[@]}") | tr '\n' ' ')"
+  echo "their ratios: ${ratios[*]}"
+  work_cpu=$(printf '%s\n' "${work_readings[@]}" | median)
+  floor_cpu=$(printf '%s\n' "${floor_readings[@]}" | median)
+  ratio=$(printf '%s\n' "${ratios[@]}" | median)
   work_rss=$(resident_mib "$program_pid")
+  # After the CPU windows, as tracing slows what it traces.
+  work_calls=$(syscalls_per_second "$program_pid")
+  floor_calls=$(syscalls_per_second "$floor_pid")
+  echo "system calls a second: workspace $work_calls, bare window $floor_calls"
   kill "$floor_pid" 2>/dev/null; wait "$floor_pid" 2>/dev/null || true
   floor_pid=
 else
@@ -154,8 +182,13 @@ peer=$(printf '%s\n' "${peer_rss[@]}" | sort -g | sed -n 2p)
 
 bench_row "idle CPU over ${window_seconds} s, title page (vs 1 % of one core; nothing moves there)" "$title_cpu" 1 0.3 %
 bench_row "idle CPU over ${window_seconds} s, workspace shown (vs a budget of 1 % of one core)" "$work_cpu" 1 1.0 %
-bench_row "idle CPU over ${window_seconds} s, workspace shown (vs a bare Qt window running the same 10 ms tick)" \
-  "$work_cpu" "$floor_cpu" 1.0 %
+# The median of the paired ratios, beside the medians of the readings.
+awk -v w="$work_cpu" -v f="$floor_cpu" -v r="$ratio" -v n="$pairs" -v s="$window_seconds" 'BEGIN {
+  printf "ROW|idle CPU, workspace shown (vs a bare Qt window running the same 10 ms tick; median of %d paired %d s windows)|%s %%|%s %%|%s|<= 1.0|%s\n",
+    n, s, (w == "" ? "?" : w), (f == "" ? "?" : f), (r == "" ? "n/a" : r), (r != "" && r + 0 <= 1.0) ? "yes" : "no"
+}'
+bench_row "system calls a second, idle workspace shown (vs a bare Qt window running the same 10 ms tick)" \
+  "${work_calls:-}" "${floor_calls:-}" 1.0 calls
 bench_row "resident memory, title page (vs python3 after importing numpy, PIL, matplotlib.pyplot)" \
   "$title_rss" "$peer" 1.0 MiB
 bench_row "resident memory, workspace shown (vs python3 after importing numpy, PIL, matplotlib.pyplot)" \
