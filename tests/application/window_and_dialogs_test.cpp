@@ -43,8 +43,7 @@ DialogVisit visit_upload_dialog(MenuPage& menu, const QString& choose)
         if (choose.isEmpty()) {
             dialog->reject();
         } else {
-            dialog->selectFile(choose);
-            static_cast<QDialog*>(dialog)->accept();
+            choose_in_file_dialog(*dialog, choose);
         }
     });
     poll.start();

@@ -122,8 +122,7 @@ private:
             dialog->reject();
             return;
         }
-        dialog->selectFile(path_);
-        static_cast<QDialog*>(dialog)->accept();
+        choose_in_file_dialog(*dialog, path_);
     }
     QTimer timer_;
     QString path_;

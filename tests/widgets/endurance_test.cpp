@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -105,13 +104,7 @@ private:
             return;
         ++polls_;
         if (!path_.isEmpty() && polls_ < 20) {
-            dialog->selectFile(path_);
-            // selectFile leaves the file name field alone once it has the
-            // keyboard focus, as the dialog's window may have by now: the
-            // path is typed there, as a user would.
-            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); name && name->hasFocus())
-                name->setText(path_);
-            static_cast<QDialog*>(dialog)->accept();  // the dialog's own checks run
+            choose_in_file_dialog(*dialog, path_);  // the dialog's own checks run
         } else {
             if (!path_.isEmpty())
                 ++stuck_;  // the dialog refused the file: give up on it

@@ -222,8 +222,7 @@ void MeasurementsWindowTest::removesRowsAndExportsTheRest()
 
     const QString path = scratch_.filePath(QStringLiteral("урок.csv"));
     FileAnswerer answer([&path](QFileDialog& dialog) {
-        dialog.selectFile(path);
-        static_cast<QDialog&>(dialog).accept();
+        choose_in_file_dialog(dialog, path);
     });
     QTest::mouseClick(window->export_button(), Qt::LeftButton);
     QVERIFY(answer.seen);
@@ -273,8 +272,7 @@ void MeasurementsWindowTest::closingAsksAboutMeasurementsNotExported()
         const QString path = scratch_.filePath(QStringLiteral("before-closing.csv"));
         QuestionAnswerer export_them = click_in_question("export");
         FileAnswerer save([&path](QFileDialog& dialog) {
-            dialog.selectFile(path);
-            static_cast<QDialog&>(dialog).accept();
+            choose_in_file_dialog(dialog, path);
         });
         QVERIFY(app_->close());
         QCOMPARE(file_rows(path).size(), 2);

@@ -3,6 +3,8 @@
 // Small helpers shared by the widget tests.
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -25,6 +27,18 @@ Window* visible_top_level()
             return window;
     }
     return nullptr;
+}
+
+// Chooses `path` in an open file dialog and accepts it, through the dialog's
+// own checks. selectFile leaves the file name field alone once that field
+// has the keyboard focus, which the dialog's window may have given it by
+// then: the path is then typed there, as a user would.
+inline void choose_in_file_dialog(QFileDialog& dialog, const QString& path)
+{
+    dialog.selectFile(path);
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); name && name->hasFocus())
+        name->setText(path);
+    static_cast<QDialog&>(dialog).accept();
 }
 
 // Shows the window at the given size; whether it reached the screen.
