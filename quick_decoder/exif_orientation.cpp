@@ -33,6 +33,18 @@ struct TiffReader {
     }
 };
 
+// The bytes of one value of a TIFF type; 0 for a type TIFF doesn't define.
+std::uint32_t value_type_size(std::uint16_t type)
+{
+    switch (type) {
+    case 1: case 2: case 6: case 7: return 1;  // BYTE, ASCII, SBYTE, UNDEFINED
+    case 3: case 8: return 2;                  // SHORT, SSHORT
+    case 4: case 9: case 11: return 4;         // LONG, SLONG, FLOAT
+    case 5: case 10: case 12: return 8;        // RATIONAL, SRATIONAL, DOUBLE
+    default: return 0;
+    }
+}
+
 }  // namespace
 
 int exif_orientation(const std::uint8_t* data, std::size_t size)
@@ -58,8 +70,21 @@ int exif_orientation(const std::uint8_t* data, std::size_t size)
         if (tag != kOrientationTag)
             continue;
         // The first two bytes of the value, whatever its stated type, as
-        // libexif's reading of a SHORT gives them.
-        if (!tiff.u16(entry + 8, value))
+        // libexif's reading of a SHORT gives them. A value larger than the
+        // entry's four bytes lies at the offset those bytes give, and libexif
+        // drops an entry whose value runs past the block (a count no
+        // orientation has) or whose type it doesn't know: no orientation.
+        std::uint16_t type = 0;
+        std::uint32_t count = 0;
+        if (!tiff.u16(entry + 2, type) || !tiff.u32(entry + 4, count))
+            return 1;
+        const std::uint64_t bytes = std::uint64_t(value_type_size(type)) * count;
+        if (bytes == 0)
+            return 1;
+        std::uint32_t at = std::uint32_t(entry + 8);
+        if (bytes > 4 && !tiff.u32(entry + 8, at))
+            return 1;
+        if (at > tiff.size || tiff.size - at < bytes || !tiff.u16(at, value))
             return 1;
         return value >= 1 && value <= 8 ? value : 1;
     }

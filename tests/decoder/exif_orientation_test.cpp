@@ -88,8 +88,36 @@ TEST(ExifOrientation, IsOneWhenMissingOutOfRangeOrMalformed)
     many[15] = 0xFF;
     many[16] = 0x10;
     cases.push_back({"more_entries_than_bytes", many});
+    // The orientation entry's count (bytes 20 to 23 of a one-entry block)
+    // makes its value larger than the entry, so it lies at the offset the
+    // entry's last four bytes give: here 6, inside the TIFF header.
+    std::vector<std::uint8_t> past_the_end = exif_block(false, 1, 6);
+    past_the_end[20] = 0x01;
+    past_the_end[21] = 0xF6;  // 62,977 values: far past the block
+    cases.push_back({"value_past_the_end", past_the_end});
+    std::vector<std::uint8_t> unknown_type = exif_block(false, 1, 6);
+    unknown_type[18] = 13;  // no TIFF type
+    cases.push_back({"unknown_type", unknown_type});
+    std::vector<std::uint8_t> no_values = exif_block(false, 1, 6);
+    no_values[20] = 0;  // a count of 0
+    cases.push_back({"no_values", no_values});
     for (const Case& c : cases)
         EXPECT_EQ(orientation(c.bytes), 1) << c.name;
+}
+
+TEST(ExifOrientation, AValueLargerThanItsEntryIsReadWhereItsOffsetPoints)
+{
+    // Three SHORTs (6 bytes) do not fit in the entry: its last four bytes
+    // are the offset of the values, put after the directory.
+    std::vector<std::uint8_t> bytes = exif_block(false, 1, 0);
+    const std::size_t values = bytes.size() - 6;  // offset within the TIFF structure
+    bytes[20] = 3;
+    bytes[24] = std::uint8_t(values);
+    bytes[25] = 0;
+    bytes.insert(bytes.end(), {6, 0, 1, 0, 1, 0});
+    EXPECT_EQ(orientation(bytes), 6);
+    bytes.resize(bytes.size() - 2);  // the last value cut off: the entry is dropped
+    EXPECT_EQ(orientation(bytes), 1);
 }
 
 }  // namespace
