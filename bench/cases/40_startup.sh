@@ -17,8 +17,6 @@ source "$REPO/bench/lib/x_server.sh"
 trap stop_x EXIT
 start_x
 
-median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
-
 ours_once() {
   (cd "$REPO/data" && exec "$startup" "$EPOCHREALTIME") 2>/dev/null | awk '$1 == "startup_ms" { print $2 }'
 }

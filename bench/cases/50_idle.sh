@@ -24,7 +24,6 @@ peer_python=/usr/bin/python3
 [[ -x $vantrel ]] || { echo "no $vantrel"; exit 1; }
 window_seconds=20  # a 10 ms tick wakes 2000 times in it: single slow wake-ups average out
 pairs=5            # paired windows of the workspace and the bare window
-median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 source "$REPO/bench/lib/x_server.sh"
 program_pid= floor_pid= shots=
@@ -182,11 +181,9 @@ peer=$(printf '%s\n' "${peer_rss[@]}" | sort -g | sed -n 2p)
 
 bench_row "idle CPU over ${window_seconds} s, title page (vs 1 % of one core; nothing moves there)" "$title_cpu" 1 0.3 %
 bench_row "idle CPU over ${window_seconds} s, workspace shown (vs a budget of 1 % of one core)" "$work_cpu" 1 1.0 %
-# The median of the paired ratios, beside the medians of the readings.
-awk -v w="$work_cpu" -v f="$floor_cpu" -v r="$ratio" -v n="$pairs" -v s="$window_seconds" 'BEGIN {
-  printf "ROW|idle CPU, workspace shown (vs a bare Qt window running the same 10 ms tick; median of %d paired %d s windows)|%s %%|%s %%|%s|<= 1.0|%s\n",
-    n, s, (w == "" ? "?" : w), (f == "" ? "?" : f), (r == "" ? "n/a" : r), (r != "" && r + 0 <= 1.0) ? "yes" : "no"
-}'
+# Judged by the median of the paired ratios, beside the medians of the readings.
+bench_row "idle CPU, workspace shown (vs a bare Qt window running the same 10 ms tick; median of $pairs paired $window_seconds s windows)" \
+  "$work_cpu" "$floor_cpu" 1.0 % "$ratio"
 # A 5 s count can catch a wake more or fewer than its peer's: 1 % allowed.
 bench_row "system calls a second, idle workspace shown (vs a bare Qt window running the same 10 ms tick)" \
   "${work_calls:-}" "${floor_calls:-}" 1.01 calls

@@ -10,7 +10,7 @@
 # same seconds:
 # user-space instructions of the whole process per wake of its main thread
 # (callgrind's count, switched on for the window only), which may be no more
-# than the bare window's. 50_idle.sh counts their system calls per wake.
+# than the bare window's. 50_idle.sh counts their system calls a second.
 set -euo pipefail
 
 vantrel=$BENCH_BIN/../vantrel
