@@ -1,7 +1,5 @@
 #include "application/run_program.h"
 
-#include "platform/memory_policy.h"
-
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +19,7 @@
 #include "application/program_application.h"
 #include "application/report_command.h"
 #include "application/vantrel_app.h"
+#include "application/window_surface_warmup.h"
 
 namespace vantrel {
 
@@ -109,6 +108,10 @@ int run_program(int argc, char* argv[], const std::function<void(VantrelApp&)>& 
         VantrelApp window(command.options);
         if (before_show)
             before_show(window);
+        // The native window first, so that its surface warms up while the
+        // window is shown and mapped.
+        window.winId();
+        const std::jthread surface_warmup = warm_up_window_surface(window);
         window.show();
         return QApplication::exec();
     } catch (const std::exception& error) {
