@@ -25,8 +25,9 @@ ModuleFolder& extra_folder()
     return instance;
 }
 
-// Where a module file is looked for: see decoder_module_candidates.
-std::vector<std::filesystem::path> module_candidates(const char* file)
+}  // namespace
+
+std::vector<std::filesystem::path> program_module_candidates(const char* file)
 {
     std::vector<std::filesystem::path> candidates;
     const std::filesystem::path program = running_program();
@@ -41,6 +42,8 @@ std::vector<std::filesystem::path> module_candidates(const char* file)
         candidates.push_back(*extra_folder().folder / file);
     return candidates;
 }
+
+namespace {
 
 const DecoderFunctions& load_module()
 {
@@ -63,7 +66,7 @@ const DecoderFunctions& load_module()
 
 std::vector<std::filesystem::path> decoder_module_candidates()
 {
-    return module_candidates(kDecoderModuleFile);
+    return program_module_candidates(kDecoderModuleFile);
 }
 
 void use_decoder_module_folder(const std::filesystem::path& folder)
@@ -125,7 +128,7 @@ const QuickDecoderFunctions* open_quick_decoder_module(const std::filesystem::pa
 const QuickDecoderFunctions* quick_decoder_library()
 {
     static const QuickDecoderFunctions* const functions = [] {
-        for (const auto& candidate : module_candidates(kQuickDecoderModuleFile)) {
+        for (const auto& candidate : program_module_candidates(kQuickDecoderModuleFile)) {
             std::error_code error;
             if (std::filesystem::is_regular_file(candidate, error))
                 return open_quick_decoder_module(candidate);

@@ -19,6 +19,10 @@ const DecoderFunctions& decoder_library();
 // the folder given to use_decoder_module_folder, if any.
 std::vector<std::filesystem::path> decoder_module_candidates();
 
+// Where any of the program's modules named `file` is looked for, in the
+// same order.
+std::vector<std::filesystem::path> program_module_candidates(const char* file);
+
 // Tests and benchmarks run from folders away from the module they were
 // built with: their support code names its folder here, before the first
 // decode. The program itself never calls it.

@@ -1,30 +1,27 @@
 #include "widgets/document_window.h"
 
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include "widgets/document_pages_interface.h"
+#include "widgets/document_viewer_library.h"
 
 namespace vantrel {
 
 DocumentWindow::DocumentWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), document_(new QPdfDocument(this)), view_(new QPdfView(this))
+    : QWidget(parent, Qt::Window), pages_(make_document_pages(*this))
 {
     setObjectName(QStringLiteral("document_window"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
-    view_->setDocument(document_);
-    view_->setPageMode(QPdfView::PageMode::MultiPage);
-    view_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    if (pages_)
+        layout->addWidget(&pages_->widget());
 }
 
 bool DocumentWindow::show_document(const QString& path, const QString& title)
 {
-    if (document_->load(path) != QPdfDocument::Error::None || document_->pageCount() <= 0) {
-        document_->close();
+    if (!pages_ || !pages_->load(path))
         return false;
-    }
     setWindowTitle(title);
     if (!isVisible()) {
         // Two thirds of the screen's height, in a page's proportions.
@@ -40,7 +37,7 @@ bool DocumentWindow::show_document(const QString& path, const QString& title)
 
 int DocumentWindow::page_count() const
 {
-    return document_->pageCount();
+    return pages_ ? pages_->page_count() : 0;
 }
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 // a third of the program's memory); entering the workspace shows its first
 // picture without them, and loads the quick decoder off the window's
 // thread, with which the lesson's JPEG and PNG pictures open without them.
+// Qt PDF is loaded only when the program first shows the theory itself.
 #include <QDir>
 #include <QtTest>
 
@@ -15,6 +16,8 @@
 #include "application/first_paint.h"
 #include "application/vantrel_app.h"
 #include "tests/widgets/widget_test_support.h"
+#include "widgets/document_window.h"
+#include "widgets/start_page.h"
 
 using namespace vantrel;
 
@@ -65,13 +68,16 @@ private slots:
 
         bool painted = false;
         bool loaded_at_paint = true;
+        bool pdf_at_paint = true;
         after_first_paint(&window, [&] {
             painted = true;
             loaded_at_paint = libvips_loaded();
+            pdf_at_paint = library_loaded("libQt6Pdf");
         });
         window.show();
         QTRY_VERIFY(painted);
         QVERIFY(!loaded_at_paint);
+        QVERIFY(!pdf_at_paint);
 
         // The workspace's first picture is the prefetched default one,
         // stretched to the canvas without it; the quick decoder loads behind
@@ -88,6 +94,18 @@ private slots:
             QCOMPARE(menu->workspace().picture().source_img()->width, 1280);
         }
         QVERIFY(!libvips_loaded());
+    }
+
+    void loadsQtPdfWhenTheTheoryIsFirstShownInTheProgram()
+    {
+        VantrelApp window;
+        auto* start = static_cast<StartPage*>(window.frames.at(QStringLiteral("StartPage")));
+        start->document_opener = [](const QUrl&) { return false; };
+        QVERIFY(!library_loaded("libQt6Pdf"));
+        QVERIFY(start->open_file(QStringLiteral("theory.pdf")));
+        QVERIFY(library_loaded("libQt6Pdf"));
+        QVERIFY(start->document_window()->page_count() > 0);
+        start->document_window()->close();
     }
 };
 

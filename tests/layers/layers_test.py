@@ -19,6 +19,7 @@ BELOW = {
     "decoder": {"quick_decoder", "pictures", "platform"},
     "workspace": {"measurement", "pictures", "platform"},
     "widgets": {"workspace", "measurement", "pictures", "platform"},
+    "document_viewer": {"widgets", "pictures", "platform"},
     "startup": {"platform"},
     "application": {"widgets", "startup", "workspace", "measurement", "pictures", "platform"},
 }

@@ -60,7 +60,8 @@ grep -q 'ОПИСАНИЕ' <(zcat "$prefix/$VANTREL_INSTALL_MANDIR/ru/man1/vantr
   fail "the Russian manual page is not in Russian"
 
 for file in "$prefix/$VANTREL_INSTALL_BINDIR/vantrel" "$prefix/$VANTREL_INSTALL_MODULE_DIR/libvantrel_decoder.so" \
-  "$prefix/$VANTREL_INSTALL_MODULE_DIR/libvantrel_quick_decoder.so"; do
+  "$prefix/$VANTREL_INSTALL_MODULE_DIR/libvantrel_quick_decoder.so" \
+  "$prefix/$VANTREL_INSTALL_MODULE_DIR/libvantrel_document_viewer.so"; do
   if readelf -d "$file" | grep -E 'R(UN)?PATH' | grep -qF "$VANTREL_BUILD_DIR"; then
     fail "$file looks for libraries in the build tree: $(readelf -d "$file" | grep -E 'R(UN)?PATH')"
   fi

@@ -58,7 +58,8 @@ fi
 # The binaries are stripped (the module's libraries stay a run-time load).
 dpkg-deb -x "$deb" "$work/root"
 for file in "$work/root/usr/bin/vantrel" "$work/root/usr/$VANTREL_INSTALL_MODULE_DIR/libvantrel_decoder.so" \
-  "$work/root/usr/$VANTREL_INSTALL_MODULE_DIR/libvantrel_quick_decoder.so"; do
+  "$work/root/usr/$VANTREL_INSTALL_MODULE_DIR/libvantrel_quick_decoder.so" \
+  "$work/root/usr/$VANTREL_INSTALL_MODULE_DIR/libvantrel_document_viewer.so"; do
   if readelf -S "$file" | grep -q '\.debug_info'; then fail "$file is not stripped"; fi
 done
 

@@ -20,6 +20,7 @@ expected_files() {
     echo "$VANTREL_INSTALL_BINDIR/vantrel"
     echo "$VANTREL_INSTALL_MODULE_DIR/libvantrel_decoder.so"
     echo "$VANTREL_INSTALL_MODULE_DIR/libvantrel_quick_decoder.so"
+    echo "$VANTREL_INSTALL_MODULE_DIR/libvantrel_document_viewer.so"
     echo "$share/applications/vantrel.desktop"
     echo "$share/metainfo/org.orvalia.vantrel.metainfo.xml"
     echo "$VANTREL_INSTALL_MANDIR/man1/vantrel.1.gz"
