@@ -110,15 +110,28 @@ const DecoderFunctions& decoder_library()
     return functions;
 }
 
-const QuickDecoderFunctions* open_quick_decoder_module(const std::filesystem::path& file)
+std::optional<std::filesystem::path> first_program_module(const char* file)
 {
-    std::optional<LoadableModule> module;
+    for (const auto& candidate : program_module_candidates(file)) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+void* module_entry(const std::filesystem::path& file, const char* name)
+{
     try {
-        module.emplace(file);
+        return LoadableModule(file).find(name);
     } catch (const std::runtime_error&) {
         return nullptr;
     }
-    auto entry = reinterpret_cast<QuickDecoderEntry>(module->find(kQuickDecoderEntry));
+}
+
+const QuickDecoderFunctions* open_quick_decoder_module(const std::filesystem::path& file)
+{
+    auto entry = reinterpret_cast<QuickDecoderEntry>(module_entry(file, kQuickDecoderEntry));
     const QuickDecoderFunctions* functions = nullptr;
     if (!entry || entry(&functions) != kQuickDecoderInterfaceVersion || !functions)
         return nullptr;
@@ -128,12 +141,8 @@ const QuickDecoderFunctions* open_quick_decoder_module(const std::filesystem::pa
 const QuickDecoderFunctions* quick_decoder_library()
 {
     static const QuickDecoderFunctions* const functions = [] {
-        for (const auto& candidate : program_module_candidates(kQuickDecoderModuleFile)) {
-            std::error_code error;
-            if (std::filesystem::is_regular_file(candidate, error))
-                return open_quick_decoder_module(candidate);
-        }
-        return static_cast<const QuickDecoderFunctions*>(nullptr);
+        const auto file = first_program_module(kQuickDecoderModuleFile);
+        return file ? open_quick_decoder_module(*file) : nullptr;
     }();
     return functions;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "pictures/decoder_interface.h"
@@ -22,6 +23,13 @@ std::vector<std::filesystem::path> decoder_module_candidates();
 // Where any of the program's modules named `file` is looked for, in the
 // same order.
 std::vector<std::filesystem::path> program_module_candidates(const char* file);
+
+// The first of program_module_candidates(file) that exists, if any.
+std::optional<std::filesystem::path> first_program_module(const char* file);
+
+// The address `name` names in the module `file`, loading it (modules are
+// never unloaded); nullptr when it can't be loaded or has no such entry.
+void* module_entry(const std::filesystem::path& file, const char* name);
 
 // Tests and benchmarks run from folders away from the module they were
 // built with: their support code names its folder here, before the first
