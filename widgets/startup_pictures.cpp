@@ -35,17 +35,37 @@ Picture to_picture(const QImage& rgb)
     return picture;
 }
 
+// Before its own PNG reader takes a file, Qt loads every image format
+// plugin to ask whether it reads it: a file named .png (the logo) is first
+// given to that reader alone, and only if it can't read it to whichever
+// reader recognises its contents.
+QImage read_image(const QString& path, QString& error)
+{
+    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        QImageReader png(path, "png");
+        png.setAutoDetectImageFormat(false);
+        png.setAutoTransform(true);
+        if (QImage image = png.read(); !image.isNull())
+            return image;
+    }
+    QImageReader reader(path);
+    reader.setAutoTransform(true);  // EXIF orientation, as the decoder applies it
+    QImage image = reader.read();
+    if (image.isNull())
+        error = reader.errorString();
+    return image;
+}
+
 }  // namespace
 
 Picture read_startup_picture(const PictureRequest& request)
 {
     // A pipe in the picture's place would hold start-up up for good.
     check_picture_file(request.path);
-    QImageReader reader(QString::fromStdString(request.path));
-    reader.setAutoTransform(true);  // EXIF orientation, as the decoder applies it
-    const QImage image = reader.read();
+    QString error;
+    const QImage image = read_image(QString::fromStdString(request.path), error);
     if (image.isNull())
-        throw PictureError(request.path, reader.errorString().toStdString());
+        throw PictureError(request.path, error.toStdString());
     Picture picture = to_picture(flattened_rgb(image));
     // The image is upright by now; the file's size is too.
     picture.file_width = image.width();

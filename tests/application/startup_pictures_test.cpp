@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <link.h>
+
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
@@ -57,6 +60,19 @@ double mean_difference(const Picture& a, const Picture& b)
     return a.pixels.empty() ? 0 : total / a.pixels.size();
 }
 
+bool image_plugin_loaded()
+{
+    bool found = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "/imageformats/"))
+                *static_cast<bool*>(data) = true;
+            return 0;
+        },
+        &found);
+    return found;
+}
+
 }  // namespace
 
 class StartupPicturesTest : public QObject {
@@ -67,6 +83,19 @@ private slots:
     {
         QVERIFY(dir_.isValid());
         QVERIFY(VIPS_INIT("startup_pictures_test") == 0);
+    }
+
+    // First, before any other read has loaded them.
+    void readsAPngWithoutLoadingTheImageFormatPlugins()
+    {
+        write_file(path("first.png"), 30, 20, 3, gradient);
+        const Picture picture = read_startup_picture({path("first.png"), 0, 0});
+        QCOMPARE(picture.width, 30);
+        QVERIFY(!image_plugin_loaded());
+        // A JPEG does need its plugin.
+        write_file(path("first.jpg"), 30, 20, 3, gradient);
+        read_startup_picture({path("first.jpg"), 0, 0});
+        QVERIFY(image_plugin_loaded());
     }
 
     void matchesTheDecoder_data()
@@ -87,6 +116,9 @@ private slots:
             return x < 8 ? std::array<int, 4>{0, 0, 0, 0} : std::array<int, 4>{255, 0, 0, 255};
         });
         write_file(path("wide.jpg"), 2400, 1200, 3, gradient);
+        write_file(path("opaque.png"), 300, 112, 3, gradient);
+        write_file(path("jpeg.jpg"), 64, 48, 3, gradient);
+        QVERIFY(QFile::rename(QString::fromStdString(path("jpeg.jpg")), QString::fromStdString(path("jpeg_named.png"))));
 
         QTest::newRow("photo, stretched as the credits show it") << "photo.jpg" << 240 << 315 << 0.5;
         QTest::newRow("photo, working copy") << "photo.jpg" << 0 << 0 << 0.5;
@@ -94,6 +126,8 @@ private slots:
         QTest::newRow("EXIF-turned, stretched") << "turned.jpg" << 20 << 30 << 2.0;
         QTest::newRow("transparent PNG, working copy") << "alpha.png" << 0 << 0 << 0.0;
         QTest::newRow("larger than the working size") << "wide.jpg" << 0 << 0 << 0.5;
+        QTest::newRow("opaque PNG, as the logo is") << "opaque.png" << 0 << 0 << 0.0;
+        QTest::newRow("JPEG named .png") << "jpeg_named.png" << 0 << 0 << 0.5;
     }
 
     void matchesTheDecoder()
