@@ -11,7 +11,7 @@ import pathlib
 import re
 import sys
 
-FOLDERS = ["platform", "measurement", "pictures", "decoder", "workspace", "widgets", "document_viewer", "startup", "application"]
+FOLDERS = ["platform", "measurement", "pictures", "quick_decoder", "decoder", "workspace", "widgets", "document_viewer", "startup", "application"]
 POSIX_SIDE = "platform/posix/"
 WINDOWS_SIDE = "platform/windows/"
 
