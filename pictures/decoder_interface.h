@@ -6,26 +6,12 @@
 #include "pictures/picture.h"
 #include "pictures/picture_io.h"
 #include "pictures/pixel_rect.h"
+#include "pictures/module_export.h"
 
 // The decoder module: libvips and the eighty or so libraries it brings are
 // loaded with it, at run time, instead of with the program, where they would
 // hold up everything before the first window. The program reaches it through
 // the functions below, looked up by name when it is loaded.
-
-#if defined(_WIN32)
-#define VANTREL_DECODER_EXPORT __declspec(dllexport)
-#elif defined(__GNUC__)
-#define VANTREL_DECODER_EXPORT __attribute__((visibility("default")))
-#else
-#define VANTREL_DECODER_EXPORT
-#endif
-
-// A module's file name on this system, from its target's name.
-#if defined(_WIN32)
-#define VANTREL_MODULE_FILE(target) "lib" target ".dll"
-#else
-#define VANTREL_MODULE_FILE(target) "lib" target ".so"
-#endif
 
 namespace vantrel {
 
@@ -83,4 +69,4 @@ constexpr const char* kUnversionedDecoderEntry = "vantrel_decoder_functions";
 
 }  // namespace vantrel
 
-extern "C" VANTREL_DECODER_EXPORT int vantrel_decoder_entry(const vantrel::DecoderFunctions** functions);
+extern "C" VANTREL_MODULE_EXPORT int vantrel_decoder_entry(const vantrel::DecoderFunctions** functions);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <vector>
 
 #include "pictures/decoder_interface.h"
+#include "pictures/program_modules.h"
 #include "pictures/quick_decoder_interface.h"
 
 namespace vantrel {
@@ -15,26 +15,8 @@ namespace vantrel {
 // every file tried and why it was not taken, when none can be loaded.
 const DecoderFunctions& decoder_library();
 
-// Where the module is looked for, in order: beside the running program,
-// where the installed program keeps it (../lib/vantrel from bin/), then in
-// the folder given to use_decoder_module_folder, if any.
+// Where the module is looked for: program_module_candidates for its file.
 std::vector<std::filesystem::path> decoder_module_candidates();
-
-// Where any of the program's modules named `file` is looked for, in the
-// same order.
-std::vector<std::filesystem::path> program_module_candidates(const char* file);
-
-// The first of program_module_candidates(file) that exists, if any.
-std::optional<std::filesystem::path> first_program_module(const char* file);
-
-// The address `name` names in the module `file`, loading it (modules are
-// never unloaded); nullptr when it can't be loaded or has no such entry.
-void* module_entry(const std::filesystem::path& file, const char* name);
-
-// Tests and benchmarks run from folders away from the module they were
-// built with: their support code names its folder here, before the first
-// decode. The program itself never calls it.
-void use_decoder_module_folder(const std::filesystem::path& folder);
 
 // The quick decoder module's functions, loaded the first time they are
 // asked for from the first of the same folders that holds it; nullptr when

@@ -38,5 +38,5 @@ using QuickDecoderEntry = int (*)(const QuickDecoderFunctions** functions);
 
 }  // namespace vantrel
 
-extern "C" VANTREL_DECODER_EXPORT int vantrel_quick_decoder_entry(
+extern "C" VANTREL_MODULE_EXPORT int vantrel_quick_decoder_entry(
     const vantrel::QuickDecoderFunctions** functions);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "pictures/decoder_interface.h"
+#include "pictures/module_export.h"
 
 class QWidget;
 
@@ -39,5 +39,5 @@ using DocumentPagesEntry = int (*)(QWidget* parent, DocumentPages** pages);
 
 }  // namespace vantrel
 
-extern "C" VANTREL_DECODER_EXPORT int vantrel_document_pages_entry(QWidget* parent,
+extern "C" VANTREL_MODULE_EXPORT int vantrel_document_pages_entry(QWidget* parent,
                                                                    vantrel::DocumentPages** pages);

@@ -1,6 +1,6 @@
 #include "widgets/document_viewer_library.h"
 
-#include "pictures/decoder_library.h"
+#include "pictures/program_modules.h"
 #include "widgets/document_pages_interface.h"
 
 namespace vantrel {
@@ -24,9 +24,10 @@ DocumentPagesEntry load_entry()
 DocumentPages* make_document_pages(QWidget& parent)
 {
     static const DocumentPagesEntry entry = load_entry();
-    DocumentPages* pages = nullptr;
-    if (!entry || entry(&parent, &pages) != kDocumentPagesInterfaceVersion)
+    if (!entry)
         return nullptr;
+    DocumentPages* pages = nullptr;
+    entry(&parent, &pages);
     return pages;
 }
 

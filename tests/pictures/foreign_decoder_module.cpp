@@ -11,7 +11,7 @@ extern "C" int vantrel_decoder_entry(const vantrel::DecoderFunctions** functions
     return FOREIGN_INTERFACE_VERSION;
 }
 #else
-extern "C" VANTREL_DECODER_EXPORT const void* vantrel_decoder_functions()
+extern "C" VANTREL_MODULE_EXPORT const void* vantrel_decoder_functions()
 {
     return nullptr;
 }
