@@ -32,10 +32,28 @@ done
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$(nproc)" --target "${sanitized[@]}"
 pattern=$(IFS='|'; echo "^(${sanitized[*]})\$")
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=23 \
-LSAN_OPTIONS=suppressions=$PWD/tests/lsan_suppressions.txt \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j2 --timeout 900 -R "$pattern"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=23
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan_suppressions.txt
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+sanitizer_log=$(mktemp)
+if ! ctest --test-dir build-asan --output-on-failure -j2 --timeout 900 -R "$pattern" | tee "$sanitizer_log"; then
+  # LeakSanitizer's own stop-the-world tracer now and then crashes as a test
+  # exits ("Tracer caught signal 11", google/sanitizers#1353): the checker
+  # failing, not a report. Only when every failed test failed that way, with
+  # no report anywhere, are those tests run once more; anything else fails.
+  failed=$(grep -c '\*\*\*Failed' "$sanitizer_log" || true)
+  tracer_crashes=$(grep -c 'LeakSanitizer has encountered a fatal error' "$sanitizer_log" || true)
+  if [[ $failed -gt 0 && $failed == "$tracer_crashes" ]] &&
+     ! grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer: detected)|runtime error:|^FAIL!' "$sanitizer_log"; then
+    echo "== LeakSanitizer's tracer crashed in $failed test(s): running them once more"
+    ctest --test-dir build-asan --output-on-failure --timeout 900 --rerun-failed
+  else
+    rm -f "$sanitizer_log"
+    exit 1
+  fi
+fi
+rm -f "$sanitizer_log"
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 echo "== fuzzing the picture decoding and the measurement file reader (scripts/fuzz.sh)"
 scripts/fuzz.sh 90 picture_fuzzer
