@@ -16,6 +16,7 @@
 #include "startup/display_check.h"
 #include "application/display_guard.h"
 #include "application/early_start.h"
+#include "application/font_configuration_preload.h"
 #include "application/program_application.h"
 #include "application/report_command.h"
 #include "application/vantrel_app.h"
@@ -92,6 +93,9 @@ int run_program(int argc, char* argv[], const std::function<void(VantrelApp&)>& 
     }
 
     prepare_decoder_environment();
+    // Read while the QApplication connects to the display; the first page
+    // measures text.
+    std::jthread font_configuration = start_reading_font_configuration();
     // Qt sees only the program's name: the arguments are the program's own,
     // and a picture named like a Qt option must not reach Qt as one.
     char fallback_name[] = "vantrel";
@@ -101,6 +105,8 @@ int run_program(int argc, char* argv[], const std::function<void(VantrelApp&)>& 
     ProgramApplication application(qt_argc, qt_argv);
     display_guard.release();
     const std::jthread picture_prefetch = start_picture_prefetch();
+    if (font_configuration.joinable())
+        font_configuration.join();
     try {
         // The decoder module loads when the workspace is first entered: the
         // title page and the workspace's first picture come from the

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev libqcustomplot-dev libvips-dev libjpeg-dev libpng-dev libgif-dev qt6-pdf-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libqcustomplot-dev libvips-dev libjpeg-dev libpng-dev libgif-dev qt6-pdf-dev libfontconfig-dev
   fonts-liberation2 libgtest-dev qt6-translations-l10n
   "$@"
 )
