@@ -7,13 +7,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <link.h>
-
 #include <cmath>
-#include <cstring>
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/loaded_libraries.h"
 #include "widgets/startup_pictures.h"
 #include "pictures/picture_io.h"
 
@@ -62,15 +60,7 @@ double mean_difference(const Picture& a, const Picture& b)
 
 bool image_plugin_loaded()
 {
-    bool found = false;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* data) {
-            if (info->dlpi_name && std::strstr(info->dlpi_name, "/imageformats/"))
-                *static_cast<bool*>(data) = true;
-            return 0;
-        },
-        &found);
-    return found;
+    return testing::library_loaded("/imageformats/");
 }
 
 }  // namespace

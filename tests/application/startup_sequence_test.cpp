@@ -7,40 +7,20 @@
 #include <QDir>
 #include <QtTest>
 
-#include <link.h>
-
-#include <cstring>
 #include <thread>
 
 #include "application/early_start.h"
 #include "application/first_paint.h"
 #include "application/vantrel_app.h"
+#include "tests/support/loaded_libraries.h"
 #include "tests/widgets/widget_test_support.h"
 #include "widgets/document_window.h"
 #include "widgets/start_page.h"
 
 using namespace vantrel;
+using vantrel::testing::library_loaded;
 
 namespace {
-
-struct Search {
-    const char* name;
-    bool found = false;
-};
-
-bool library_loaded(const char* name)
-{
-    Search search{name};
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* data) {
-            auto* search = static_cast<Search*>(data);
-            if (info->dlpi_name && std::strstr(info->dlpi_name, search->name))
-                search->found = true;
-            return 0;
-        },
-        &search);
-    return search.found;
-}
 
 bool libvips_loaded()
 {
