@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "pictures/program_modules.h"
 #include "platform/loadable_module.h"
 #include "platform/path_text.h"
 

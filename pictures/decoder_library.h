@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "pictures/decoder_interface.h"
-#include "pictures/program_modules.h"
 #include "pictures/quick_decoder_interface.h"
 
 namespace vantrel {

@@ -59,7 +59,7 @@ void* module_entry(const std::filesystem::path& file, const char* name)
     }
 }
 
-void use_decoder_module_folder(const std::filesystem::path& folder)
+void use_module_folder(const std::filesystem::path& folder)
 {
     const std::scoped_lock guard(extra_folder().lock);
     extra_folder().folder = folder;

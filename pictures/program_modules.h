@@ -9,7 +9,7 @@ namespace vantrel {
 // Where any of the program's modules named `file` is looked for, in order:
 // beside the running program, where the installed program keeps it
 // (../lib/vantrel from bin/), then in the folder given to
-// use_decoder_module_folder, if any.
+// use_module_folder, if any.
 std::vector<std::filesystem::path> program_module_candidates(const char* file);
 
 // The first of program_module_candidates(file) that exists, if any.
@@ -22,6 +22,6 @@ void* module_entry(const std::filesystem::path& file, const char* name);
 // Tests and benchmarks run from folders away from the modules they were
 // built with: their support code names that folder here, before the first
 // module is loaded. The program itself never calls it.
-void use_decoder_module_folder(const std::filesystem::path& folder);
+void use_module_folder(const std::filesystem::path& folder);
 
 }  // namespace vantrel
